@@ -1,0 +1,160 @@
+#include "app/Options.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <stdexcept>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using Option = Options::Extension;
+
+constexpr int usageStatus = 2;
+
+auto storeIn(std::string& field) {
+    return [&field](const std::string& value) { return !(field = value).empty(); };
+}
+
+auto switchOn(bool& field) {
+    return [&field](const std::string&) { return field = true; };
+}
+
+/// A profile names a folder, so it must not be able to name any other.
+bool isProfileName(const std::string& name) {
+    return !name.empty() && !name.starts_with('.') && name.find('/') == std::string::npos;
+}
+
+bool isLocaleName(const std::string& name) {
+    return name.size() >= 2 &&
+           std::ranges::all_of(name, [](unsigned char c) { return std::isalnum(c) || c == '_' || c == '-'; });
+}
+
+std::vector<Option> knownOptions(Options& options, const std::vector<Option>& extensions) {
+    std::vector<Option> known{
+        {"--profile", "NAME", "play as another player of this machine",
+         [&](const std::string& name) { return isProfileName(options.profile = name); }},
+        {"--data-dir", "DIR", "keep settings and progress here", storeIn(options.dataDir)},
+        {"--accounts", "FILE", "the accounts that the profiles share", storeIn(options.accountsFile)},
+        {"--assets", "DIR", "questions, texts, pictures and sounds", storeIn(options.assetsDir)},
+        {"--deployment", "FILE", "addresses and identifiers", storeIn(options.deploymentFile)},
+        {"--remote-config", "FILE|URL", "where the remote settings come from", storeIn(options.remoteConfig)},
+        {"--rooms", "URL", "the rooms service for duels",
+         [&](const std::string& url) {
+             options.roomsUrl = url;
+             return url.starts_with("ws://") || url.starts_with("wss://");
+         }},
+        {"--locale", "ll_RR", "use this locale in place of the machine's",
+         [&](const std::string& name) { return isLocaleName(options.locale = name); }},
+        {"--notification", "DATA", "start as if this notification had been clicked",
+         [&](const std::string& data) { return (options.notification = data).has_value(); }},
+        {"--extra", "KEY=VALUE", "start with this extra of a push message",
+         [&](const std::string& pair) {
+             const auto equals = pair.find('=');
+             if (equals == 0 || equals == std::string::npos)
+                 return false;
+             options.extras[pair.substr(0, equals)] = pair.substr(equals + 1);
+             return true;
+         }},
+        {"--notify", "", "deliver the notifications that are due, and exit", switchOn(options.notify)},
+        {"--help", "", "show this text", switchOn(options.help)},
+        {"--version", "", "show the version", switchOn(options.version)},
+    };
+    known.insert(known.end() - 2, extensions.begin(), extensions.end());
+    return known;
+}
+
+void printUsage(std::FILE* stream, const std::string& program, const std::vector<Option>& extensions) {
+    std::fprintf(stream, "Usage: %s [LINK] [OPTION]...\n\n", program.c_str());
+    Options unused;
+    for (const auto& option : knownOptions(unused, extensions))
+        std::fprintf(stream, "  %-26s%s\n", (option.name + " " + option.valueName).c_str(), option.help.c_str());
+}
+
+fs::path dataHome() {
+    // The XDG conventions say to ignore a relative path.
+    if (const char* folder = std::getenv("XDG_DATA_HOME"); folder && *folder == '/')
+        return fs::path(folder) / "corvantiske";
+    const char* home = std::getenv("HOME");
+    return fs::path(home ? home : ".") / ".local/share/corvantiske";
+}
+
+/// The assets installed beside the program or, failing that, those of the source tree that it was built in.
+fs::path findAssets() {
+    std::error_code error;
+    const fs::path programFolder = fs::read_symlink("/proc/self/exe", error).parent_path();
+    const fs::path installed = programFolder.parent_path() / "share/corvantiske/assets";
+    if (fs::is_directory(installed, error))
+        return installed;
+    for (fs::path folder = programFolder; folder.has_relative_path(); folder = folder.parent_path())
+        if (fs::exists(folder / "assets/deployment.json", error))
+            return folder / "assets";
+    return CORVANTISKE_SOURCE_ASSETS;
+}
+
+void settle(std::string& path, const fs::path& usual) {
+    path = fs::absolute(path.empty() ? usual : fs::path(path));
+}
+
+} // namespace
+
+Options Options::parse(const std::vector<std::string>& arguments, const std::vector<Extension>& extensions) {
+    Options options;
+    const auto known = knownOptions(options, extensions);
+    for (auto argument = arguments.begin(); argument != arguments.end(); ++argument) {
+        if (!argument->starts_with('-')) {
+            if (!options.link.empty())
+                throw std::invalid_argument("more than one link given");
+            options.link = *argument;
+            continue;
+        }
+        const auto equals = argument->find('=');
+        const std::string name = argument->substr(0, equals);
+        const auto option = std::ranges::find(known, name, &Option::name);
+        if (option == known.end())
+            throw std::invalid_argument("unknown option " + name);
+
+        const bool takesValue = !option->valueName.empty();
+        std::string value;
+        if (equals != std::string::npos) {
+            if (!takesValue)
+                throw std::invalid_argument(name + " takes no value");
+            value = argument->substr(equals + 1);
+        } else if (takesValue) {
+            if (++argument == arguments.end())
+                throw std::invalid_argument(name + " needs " + option->valueName);
+            value = *argument;
+        }
+        if (!option->apply(value))
+            throw std::invalid_argument("'" + value + "' is not a valid " + option->valueName + " for " + name);
+    }
+    options.fillDefaults();
+    return options;
+}
+
+Options Options::parseOrExit(int argc, char** argv, const std::vector<Extension>& extensions) {
+    const std::string program = fs::path(argv[0]).filename();
+    try {
+        Options options = parse({argv + 1, argv + argc}, extensions);
+        if (options.help)
+            printUsage(stdout, program, extensions);
+        else if (options.version)
+            std::printf("%s %s\n", program.c_str(), CORVANTISKE_VERSION);
+        else
+            return options;
+        std::exit(EXIT_SUCCESS);
+    } catch (const std::invalid_argument& mistake) {
+        std::fprintf(stderr, "%s: %s\n", program.c_str(), mistake.what());
+        printUsage(stderr, program, extensions);
+        std::exit(usageStatus);
+    }
+}
+
+void Options::fillDefaults() {
+    settle(dataDir, dataHome() / "profiles" / profile);
+    settle(accountsFile, dataHome() / "accounts.sqlite");
+    settle(assetsDir, findAssets());
+    settle(deploymentFile, fs::path(assetsDir) / "deployment.json");
+}

@@ -1,0 +1,5 @@
+#include "app/Services.h"
+
+#include "app/Options.h"
+
+Services::Services(const Options&) {}

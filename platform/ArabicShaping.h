@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace ArabicShaping {
+
+/// Gives each Arabic letter its joined form and makes the lam-alef ligatures. The order of the characters, digits,
+/// markup tags and text that is shaped already stay as they are.
+std::string shape(std::string_view richText);
+
+} // namespace ArabicShaping

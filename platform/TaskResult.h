@@ -1,0 +1,17 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+/// How a hosted service's task ended.
+struct TaskResult {
+    enum class State { Completed, Canceled, Faulted };
+    using Callback = std::function<void(const TaskResult&)>;
+
+    State state = State::Completed;
+    std::string error;
+
+    static TaskResult failure(std::string error) { return {State::Faulted, std::move(error)}; }
+
+    bool ok() const { return state == State::Completed; }
+};
