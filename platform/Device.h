@@ -12,11 +12,14 @@ public:
         std::string appVersion;
         std::string locale;         ///< Language and region, as "pt_PT".
         std::string systemLanguage; ///< Its English name, as "Portuguese" or "ChineseSimplified"; else "Unknown".
-        std::string operatingSystem;
         std::string model;
-        std::string processorType;
+        std::string name;
+        std::string runtimeName;
+        std::string runtimeVersion;
+        std::string platform;
         int processorCount = 0;
         int systemMemoryMb = 0;
+        int graphicsDeviceId = 0;
         int graphicsMemoryMb = 0;
         bool rendersWithOpenGlEs2 = false;
     };

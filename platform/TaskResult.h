@@ -14,4 +14,7 @@ struct TaskResult {
     static TaskResult failure(std::string error) { return {State::Faulted, std::move(error)}; }
 
     bool ok() const { return state == State::Completed; }
+
+    /// Hands this result to `done`, if there is one, at the start of the next frame.
+    void postTo(Callback done) const;
 };

@@ -1,0 +1,7 @@
+#include "platform/SystemRandom.h"
+
+#include <QRandomGenerator>
+
+int SystemRandom::below(int bound) {
+    return QRandomGenerator::system()->bounded(bound);
+}
