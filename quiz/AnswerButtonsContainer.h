@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/Widgets.h"
+
+#include <array>
+
+/// The animators of the answers A to D.
+struct AnswerButtonsContainer {
+    const std::array<Animator, 4>& GetButtons() const { return buttonList; }
+
+    void SetAnimationSpeed(float speed) const {
+        for (const Animator& button : buttonList)
+            button.setSpeed(speed);
+    }
+
+    std::array<Animator, 4> buttonList;
+};

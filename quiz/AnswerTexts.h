@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/Widgets.h"
+#include "platform/engine/Routine.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+class AnswerFace;
+
+/// Writes the four answers of a question and gives them one font size. A game and a duel each have one.
+struct AnswerTexts {
+    void write(const std::vector<std::string>& answers) const;
+    /// Takes a frame, in which the measuring copies size themselves.
+    Routine fitFontSize() const;
+
+    std::array<AnswerFace*, 4> buttons;
+    /// Unseen copies of the four texts, one set for each direction.
+    std::vector<Text> measures;
+    std::vector<Text> arabicMeasures;
+};

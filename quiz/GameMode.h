@@ -1,0 +1,4 @@
+#pragma once
+
+/// Classic can be lost, NoLosing steps the ladder back instead, and Event plays an event's questions with no ladder.
+enum class GAME_MODE { Classic, NoLosing, Event };
