@@ -11,8 +11,8 @@ public:
     /// Empty when the key is absent or its value is damaged.
     static std::vector<int> GetIntArray(const std::string& key);
 
-    /// `count` copies of `defaultValue` when the key is absent. A stored array comes back at its own length, a
-    /// damaged one empty.
+    /// `count` copies of `defaultValue` when the key is absent or holds no Base64. A stored array comes back at its
+    /// own length, and empty when its tag or byte count is wrong.
     static std::vector<int> GetIntArray(const std::string& key, int defaultValue, int count);
 
     /// Whether the store took it.
