@@ -14,6 +14,7 @@
 #include "platform/desktop/SqliteStore.h"
 #include "platform/desktop/SystemCalendar.h"
 #include "platform/desktop/WebForms.h"
+#include "platform/desktop/WebSocketRooms.h"
 #include "platform/local/FileAnalytics.h"
 #include "platform/local/JsonRemoteConfig.h"
 #include "platform/local/NoPushMessaging.h"
@@ -51,8 +52,10 @@ Services::Services(const Options& options) {
     desktop::Disk::requireWritableFolder(options.dataDir);
 
     provide<Deployment>(readDeployment(options.deploymentFile));
-    if (!options.roomsUrl.empty())
+    if (!options.roomsUrl.empty()) {
         Deployment::get().set("rooms.url", options.roomsUrl);
+        Deployment::get().set("rooms.regions", Json::object());
+    }
 
     provide<desktop::SystemCalendar>();
     provide<desktop::DiskFiles>(options.assetsDir, options.dataDir);
@@ -63,6 +66,7 @@ Services::Services(const Options& options) {
     provide<desktop::HttpClient>();
     provide<desktop::DesktopBrowser>();
     provide<desktop::WebForms>();
+    provide<desktop::WebSocketRooms>();
     provide<local::JsonRemoteConfig>(remoteConfigSource(options));
     provide<local::FileAnalytics>();
     provide<local::NoPushMessaging>();

@@ -1,26 +1,13 @@
 #include "rooms/Address.h"
 
+#include "platform/Url.h"
+
 #include <charconv>
 
 namespace rooms {
 namespace {
 
 constexpr auto none = std::string_view::npos;
-
-std::string percentDecoded(std::string_view text) {
-    std::string result;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char* digits = text.data() + i + 1;
-        unsigned char byte = 0;
-        if (text[i] == '%' && i + 2 < text.size() && std::from_chars(digits, digits + 2, byte, 16).ptr == digits + 2) {
-            result += static_cast<char>(byte);
-            i += 2;
-        } else {
-            result += text[i];
-        }
-    }
-    return result;
-}
 
 } // namespace
 
@@ -60,8 +47,8 @@ std::optional<RedisAddress> RedisAddress::parse(std::string_view url) {
         const auto colon = url.substr(0, at).find(':');
         if (colon == none)
             return std::nullopt;
-        result.user = percentDecoded(url.substr(0, colon));
-        result.password = percentDecoded(url.substr(colon + 1, at - colon - 1));
+        result.user = Url::unescape(url.substr(0, colon));
+        result.password = Url::unescape(url.substr(colon + 1, at - colon - 1));
         url.remove_prefix(at + 1);
     }
     const auto slash = url.find('/');

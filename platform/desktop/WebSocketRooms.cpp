@@ -2,6 +2,7 @@
 
 #include "platform/Deployment.h"
 #include "platform/PlatformLog.h"
+#include "platform/Url.h"
 
 #include <QCoreApplication>
 #include <QNetworkProxy>
@@ -23,10 +24,6 @@ QUrl addressOf(const std::string& region) {
     const Json& rooms = Deployment::get().value("rooms");
     const std::string& regional = rooms["regions"][region].asString();
     return QUrl(QString::fromStdString(regional.empty() ? rooms["url"].asString() : regional));
-}
-
-bool isLoopback(const QUrl& url) {
-    return url.host() == "localhost" || QHostAddress(url.host()).isLoopback();
 }
 
 } // namespace
@@ -52,10 +49,10 @@ private:
     void dial() {
         if (url.host().isEmpty() || (url.scheme() != "ws" && url.scheme() != "wss"))
             return fail(DisconnectCause::CannotConnect, "not a ws or wss address");
-        socket = new QWebSocket({}, QWebSocketProtocol::VersionLatest, this);
+        socket = new QWebSocket(QString(), QWebSocketProtocol::VersionLatest, this);
         socket->setMaxAllowedIncomingFrameSize(largestMessage);
         socket->setMaxAllowedIncomingMessageSize(largestMessage);
-        if (isLoopback(url))
+        if (isLoopback)
             socket->setProxy(QNetworkProxy::NoProxy);
 
         connect(socket, &QWebSocket::connected, this, [this] { send(hello); });
@@ -87,7 +84,7 @@ private:
     }
 
     bool awaitsOwnService() {
-        if (!isLoopback(url) || url.scheme() != "ws")
+        if (!isLoopback || url.scheme() != "ws")
             return false;
         return ++startUpPolls == 1 ? startService() : startUpPolls <= mostStartUpPolls;
     }
@@ -134,6 +131,7 @@ private:
     }
 
     const QUrl url;
+    const bool isLoopback = Url::isLoopback(url.toString().toStdString());
     const Settings settings;
     const std::string hello;
     const Inbox inbox;
