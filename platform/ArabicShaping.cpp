@@ -5,29 +5,46 @@
 #include <unicode/ushape.h>
 
 namespace ArabicShaping {
+namespace {
+
+constexpr char16_t lam = u'\u0644';
+
+bool isMark(char16_t character) {
+    return u_charType(character) == U_NON_SPACING_MARK;
+}
+
+} // namespace
 
 std::string shape(std::string_view richText) {
-    const auto source = icu::UnicodeString::fromUTF8(richText);
-    std::u16string shaped(static_cast<std::size_t>(source.length()), u' ');
+    const auto decoded = icu::UnicodeString::fromUTF8(richText);
+    const std::u16string_view source(decoded.getBuffer(), static_cast<std::size_t>(decoded.length()));
+
+    // ICU would give vowel marks a width of their own, so they sit out the shaping and then return to their letters.
+    std::u16string letters(source);
+    std::erase_if(letters, isMark);
+    std::u16string forms = letters;
+    const auto length = static_cast<int>(letters.size());
     UErrorCode status = U_ZERO_ERROR;
-    // At a fixed length each character can be compared with the one it came from.
-    u_shapeArabic(source.getBuffer(), source.length(), shaped.data(), source.length(),
+    u_shapeArabic(letters.data(), length, forms.data(), length,
                   U_SHAPE_LETTERS_SHAPE | U_SHAPE_LENGTH_FIXED_SPACES_NEAR, &status);
     if (U_FAILURE(status))
         return std::string(richText);
 
-    icu::UnicodeString result;
-    for (int i = 0; i < source.length(); ++i) {
-        const char16_t form = shaped[static_cast<std::size_t>(i)];
-        const bool mergedIntoLigature = form == u' ' && source[i] != u' ';
-        // ICU gives vowel marks a width of their own; they belong on their letter.
-        if (u_charType(source[i]) == U_NON_SPACING_MARK)
-            result += source[i];
-        else if (!mergedIntoLigature)
-            result += form;
+    // A ligature takes the alef's place and leaves a space in the lam's; the lam's marks need it to come first.
+    for (std::size_t i = 1; i < forms.size(); ++i)
+        if (letters[i - 1] == lam && forms[i - 1] == u' ')
+            std::swap(forms[i - 1], forms[i]);
+
+    icu::UnicodeString shaped;
+    auto nextForm = forms.begin();
+    for (const char16_t character : source) {
+        const char16_t form = isMark(character) ? character : *nextForm++;
+        const bool mergedIntoLigature = form == u' ' && character != u' ';
+        if (!mergedIntoLigature)
+            shaped += form;
     }
     std::string text;
-    return result.toUTF8String(text);
+    return shaped.toUTF8String(text);
 }
 
 } // namespace ArabicShaping

@@ -100,8 +100,9 @@ void HttpClient::start(RequestId id, const Request& request, Callback done) {
         if (response->error.empty())
             response->error = failureOf(*reply, response->status);
         answer(id, std::move(*response), done);
-        reply->deleteLater();
     });
+    // Queued, because Qt never gets round to a deleteLater that is called from outside its events, as a cancel is.
+    QObject::connect(reply, &QNetworkReply::finished, reply, &QObject::deleteLater, Qt::QueuedConnection);
 }
 
 void HttpClient::answer(RequestId id, Response response, Callback done) {

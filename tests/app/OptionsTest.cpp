@@ -1,0 +1,39 @@
+#include "app/Options.h"
+
+#include "tests/support/ScopedVariable.h"
+
+#include <gtest/gtest.h>
+
+TEST(Options, ProfilesHaveTheirOwnDataAndShareTheAccounts) {
+    const ScopedVariable home("XDG_DATA_HOME", "/data");
+    const Options options = Options::parse({"--profile", "ann", "corvantiske://event?id=1", "--extra=link=a=b"});
+
+    EXPECT_EQ(options.dataDir, "/data/corvantiske/profiles/ann");
+    EXPECT_EQ(options.accountsFile, "/data/corvantiske/accounts.sqlite");
+    EXPECT_EQ(options.link, "corvantiske://event?id=1");
+    EXPECT_EQ(options.extras.at("link"), "a=b");
+    EXPECT_EQ(Options::parse({"--profile", "ann", "--data-dir", "/other"}).dataDir, "/other");
+}
+
+TEST(Options, AnotherProgramAddsItsOwn) {
+    std::string seed;
+    Options::parse({"--seed", "-7"}, {{"--seed", "N", "", [&](const std::string& n) { return !(seed = n).empty(); }}});
+    EXPECT_EQ(seed, "-7");
+}
+
+TEST(Options, MistakesAreRefused) {
+    const std::vector<std::string> cases[] = {
+        {"--seed", "7"}, {"--profile"},  {"--profile", "../other"}, {"--extra", "key"},
+        {"--notify=no"}, {"one", "two"}, {"--rooms", "http://x"},   {"--data-dir", ""},
+    };
+    for (const auto& arguments : cases)
+        EXPECT_THROW(Options::parse(arguments), std::invalid_argument) << arguments.front();
+}
+
+TEST(Options, AMistakeEndsTheProgramWithTheUsage) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    std::string program = "corvantiske";
+    std::string option = "--fast";
+    char* argv[] = {program.data(), option.data()};
+    EXPECT_EXIT(Options::parseOrExit(2, argv), testing::ExitedWithCode(2), "unknown option --fast\nUsage: corvantiske");
+}
