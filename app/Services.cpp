@@ -18,6 +18,7 @@
 #include "platform/local/FileAnalytics.h"
 #include "platform/local/JsonRemoteConfig.h"
 #include "platform/local/NoPushMessaging.h"
+#include "platform/local/NoStoreReview.h"
 
 #include <filesystem>
 
@@ -70,4 +71,5 @@ Services::Services(const Options& options) {
     provide<local::JsonRemoteConfig>(remoteConfigSource(options));
     provide<local::FileAnalytics>();
     provide<local::NoPushMessaging>();
+    provide<local::NoStoreReview>();
 }

@@ -101,8 +101,8 @@ private:
     Routine waitToreview();
     Routine startReview();
     Routine startInAppReviewDirect();
-    Routine reviewInApp(std::string shownEvent);
-    Routine send();
+    Routine reviewInApp(const char* shownEvent);
+    void send() const;
 
     View view;
 

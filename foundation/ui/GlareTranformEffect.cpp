@@ -1,5 +1,6 @@
 #include "foundation/ui/GlareTranformEffect.h"
 
+#include "foundation/SettingsManager.h"
 #include "platform/PlatformLog.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Tween.h"
@@ -68,6 +69,8 @@ Image GlareTranformEffect::addToPool(const Node& sparkle) {
 }
 
 Routine GlareTranformEffect::glareLoop() {
+    if (SettingsManager::Instance && SettingsManager::Instance->isMemoryLow())
+        co_return;
     co_await Seconds(2);
     while (enabled()) {
         const int burst = std::min(Random::range(view.minSimultaneousGlares, view.maxSimultaneousGlares + 1),

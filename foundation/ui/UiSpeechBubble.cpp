@@ -1,6 +1,7 @@
 #include "foundation/ui/UiSpeechBubble.h"
 
 #include "platform/KeyValueStore.h"
+#include "progression/RewardsManager.h"
 
 #include <algorithm>
 
@@ -150,7 +151,7 @@ Tween UiSpeechBubble::fade(float from, float to, float seconds) {
 }
 
 bool UiSpeechBubble::isSilenced() const {
-    return view.neverShow;
+    return view.neverShow && RewardsManager::Instance;
 }
 
 bool UiSpeechBubble::isBlocked() const {

@@ -1,0 +1,91 @@
+#include "shell/MainMenuButtonManager.h"
+
+#include "foundation/AudioManager.h"
+#include "foundation/FireBaseInit.h"
+#include "foundation/LanguageManager.h"
+#include "foundation/SettingsManager.h"
+#include "foundation/Toast.h"
+#include "foundation/ui/UIDialogAnimator.h"
+#include "platform/PlatformLog.h"
+#include "quiz/GameEvent.h"
+#include "shell/BackMainMenu.h"
+#include "shell/StorePage.h"
+
+namespace {} // namespace
+
+void MainMenuButtonManager::PlayNewGame() {
+    AudioManager::Instance->playClick();
+    SettingsManager::Instance->SetLastGameMode();
+    Bus::broadcast(GameEvent::NEW_GAME);
+    FireBaseInit::Instance->LogEvent("singleplayer_new_game", "action", "main_menu");
+}
+
+void MainMenuButtonManager::PlayNewGameOnline() {
+    AudioManager::Instance->playClick();
+    Bus::broadcast("ONLINE_NEW_GAME_START_SEARCHING");
+}
+
+void MainMenuButtonManager::ExitGame() {
+    AudioManager::Instance->playClick();
+    BackMainMenu::quit();
+}
+
+void MainMenuButtonManager::OpenDuel(bool open) {
+    AudioManager::Instance->playClick();
+    if (!open) {
+        view.mian_menu_panel.setActive(true);
+        view.duel_panel.setActive(false);
+    } else {
+        openDuelTask();
+    }
+}
+
+void MainMenuButtonManager::openDuelTask() {
+    showDuelScreen();
+    FireBaseInit::Instance->LogEvent("multiplayer_new_game_button_1_click");
+}
+
+void MainMenuButtonManager::openDuel() {
+    PlatformLog::info("openDuel");
+    showDuelScreen();
+}
+
+void MainMenuButtonManager::ConnectionToRoomByDeepLink() {
+    ConnectionToRoomByDeepLinkTask();
+}
+
+void MainMenuButtonManager::ConnectionToRoomByDeepLinkTask() {
+    showDuelScreen();
+}
+
+void MainMenuButtonManager::showDuelScreen() {
+    view.duel_panel.setActive(true);
+    view.mian_menu_panel.setActive(false);
+}
+
+void MainMenuButtonManager::showSetting(const Animator& animator) {
+    view.settingDialog.setActive(true);
+    SettingsManager::Instance->updateSettings();
+    animator.play("settings_menu_show");
+}
+
+void MainMenuButtonManager::hideSetting(const Animator& animator) {
+    SettingsManager::Instance->updateSettings();
+    animator.play("settings_menu_hide");
+}
+
+void MainMenuButtonManager::localizationButtonClick(const Node& dialog) {
+    dialog.component<UIDialogAnimator>()->Show();
+    startRoutine(OpenList());
+}
+
+Routine MainMenuButtonManager::OpenList() {
+    AudioManager::Instance->playClick();
+    co_await EndOfFrame();
+    LanguageManager::Instance->ShowDropdown();
+}
+
+void MainMenuButtonManager::logoClick() {
+    AudioManager::Instance->playClick();
+    StorePage::open();
+}

@@ -1,0 +1,58 @@
+#include "shell/MainMenuManager.h"
+
+#include "foundation/LanguageManager.h"
+#include "foundation/LocalizationManager.h"
+#include "foundation/PrefsController.h"
+#include "platform/Strings.h"
+#include "shell/Standing.h"
+
+#include <algorithm>
+
+using namespace PrefsOptions;
+
+void MainMenuManager::SetStatisticPanel() {
+    SetMoneyScore();
+    SetDuelWon();
+    SetPlayerWins();
+    CalculateIQ();
+}
+
+void MainMenuManager::SetMoneyScore() {
+    view.total_money_value.setText(LocalizationManager::Instance->getTotalMoneyCurrencyFormat());
+
+    const Standing::Wealth wealth = Standing::wealth(PrefsController::getTotalMoneyWin());
+    view.total_money_rank.setText(LanguageManager::Instance->GetTranslationText(wealth.rank));
+    view.total_money_progress.setFillAmount(wealth.progress);
+}
+
+void MainMenuManager::SetDuelWon() {
+    const int wins = PrefsController::getStastisticValue(DUEL_GAMES_WINS);
+    view.multiplayer_value.setText(std::to_string(wins));
+    view.multiplayer_emoji.setSprite(view.emoji_sprite_array[Standing::face(wins)]);
+}
+
+void MainMenuManager::SetPlayerWins() {
+    const float rate = Standing::correctRate(PrefsController::getStastisticValue(QUESTION_COUNT),
+                                             PrefsController::getStastisticValue(CORRECT_ANSWERS_COUNT),
+                                             PrefsController::getStastisticValue(WRONG_ANSWERS_COUNT));
+    view.correct_answers_rate_value.setText(Strings::format("{0:0}%", static_cast<int>(rate * 100)));
+    view.correct_answers_rate_progress.setFillAmount(rate);
+
+    const int wins = PrefsController::getStastisticValue(WINS);
+    view.game_won_value.setText(std::to_string(wins));
+    view.games_won_emoji.setSprite(view.emoji_sprite_array[Standing::face(wins)]);
+
+    const char* verdict = Standing::verdict(rate);
+    view.correct_answers_rate_description.setText(verdict ? LanguageManager::Instance->GetTranslationText(verdict)
+                                                          : "-");
+}
+
+void MainMenuManager::CalculateIQ() {
+    const int iq = PrefsController::GetIqValue();
+    const int last = PrefsController::getLastIq();
+    view.iq_value.setText(PrefsController::GetIQString());
+    view.iq_down.setActive(last != 0 && iq < last);
+    view.iq_up.setActive(last != 0 && iq >= last);
+    view.iq_rank.setText(LanguageManager::Instance->GetTranslationText(Standing::iqRank(iq)));
+    view.iq_progress.setFillAmount(static_cast<float>(iq) / 200);
+}
