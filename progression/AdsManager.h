@@ -72,7 +72,6 @@ private:
     static void CleanupRewardedGame();
     static void CleanupRewardedInAppShop();
     static void destroyHeldAdverts();
-    static void tearDown(const std::string& failurePrefix);
     Routine ResumePrefetchAfterDelay();
 
     View view;

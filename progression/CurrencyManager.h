@@ -51,7 +51,7 @@ public:
     /// After 0.3 s, when the money tree has slid away.
     void ShowCurencyTopPannel();
     void HideCurencyTopPannel() const;
-    void OnChangeLanguage() const;
+    void OnChangeLanguage() const { refreshDisplay(); }
 
     int extraLifeCount = 0;
     int gemsCount = 0;
@@ -61,6 +61,7 @@ protected:
     void awake() override;
 
 private:
+    static void refreshDisplay();
     void SetUserUsedGems(int count) const;
     Routine showTopPanelAfterDelay();
 

@@ -23,6 +23,7 @@ public:
     void SetSpinAnimationSpeed(float speed) { animationSpeed = speed; }
     void SlotSpinAnimation(const std::vector<Category>& randomCategories, const Category& finalCategory, float delay,
                            std::function<void()> onComplete);
+    void stopSpin();
 
     /// The length of the reel's run in seconds.
     float animationSpeed = 1;

@@ -4,6 +4,7 @@
 #include "platform/engine/Component.h"
 #include "quiz/Category.h"
 
+#include <array>
 #include <vector>
 
 class CategoryButton;
@@ -22,8 +23,13 @@ public:
     };
 
     static constexpr char CATEGORY_STATISTIC_KEY[] = "category_statistic_";
+    static constexpr std::size_t cardCount = 4;
 
     explicit CategoryManager(View view);
+
+    /// Four different categories out of at least four, most picked first. Half the time, one or both of the last two
+    /// are the player's favourites.
+    static std::array<Category, cardCount> chooseCards(std::vector<Category> ranking);
 
     /// The pick starts the game.
     void OpenCategoryDialogStartGame();
@@ -47,6 +53,8 @@ protected:
     void awake() override;
 
 private:
+    /// The game that asked has been left.
+    void dismiss();
     void RerollCategoryListView(bool withSound);
     void AnimateCategoriesSlotMachine();
 

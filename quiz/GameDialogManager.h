@@ -3,6 +3,7 @@
 #include "platform/Widgets.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Tween.h"
+#include "quiz/GameEndState.h"
 
 #include <cstdint>
 #include <optional>
@@ -10,7 +11,6 @@
 #include <vector>
 
 class GameDialog;
-enum class GAME_END_STATE;
 
 /// Closes a single-player game: shows and records the prize, and offers the bonus draw. It also holds the game
 /// screen's two hint pop-ups.
@@ -76,11 +76,11 @@ protected:
     void awake() override;
 
 private:
-    void showOutcome(bool shareable, bool topPrize) const;
+    void showOutcome(bool isSuccess) const;
     void setCaption(int questions) const;
     bool takeBonusOffer();
     Routine countUp(int base, int increase, int iterations);
-    void revealPin(const Graphic& pin);
+    void revealPin(const Graphic& pin) const;
     void showEndButtons();
     void payBonus();
     void finishBonus();

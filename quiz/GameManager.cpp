@@ -21,11 +21,6 @@
 
 namespace {
 
-const char* modeName(GAME_MODE mode) {
-    constexpr const char* names[] = {"Classic", "NoLosing", "Event"};
-    return names[static_cast<int>(mode)];
-}
-
 const char* connectionStatus() {
     return Device::get().isInternetReachable() ? "online" : "offline";
 }
@@ -177,7 +172,7 @@ void GameManager::SendEndGameFirebaseAnalyticsEvent(const std::string& game_even
     if (FireBaseInit::Instance)
         FireBaseInit::Instance->LogEvent("game_end", {{"result", game_event},
                                                       {"level", game_current_lvl},
-                                                      {"game_mode", modeName(CURRENT_GAME_MODE)},
+                                                      {"game_mode", nameOf(CURRENT_GAME_MODE)},
                                                       {"connection_status", connectionStatus()}});
 }
 
