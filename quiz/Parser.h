@@ -44,8 +44,8 @@ public:
 
     /// The questions of the resource "db/" + `name`; none when there is no such resource.
     static Questions getQuestionsArray(const std::string& name);
-    /// Reads a bank in its positional or its object form. What cannot be played is logged and left out.
-    static Questions ParseQuestionsFlexible(std::string_view text);
+    /// Reads a bank in its positional or its object form. What cannot be played is left out, and logged by `name`.
+    static Questions ParseQuestionsFlexible(std::string_view text, std::string_view name = {});
     static bool isQuestionOk(const Question& question);
 
     bool IsEasyDBLoad() const;
@@ -124,6 +124,7 @@ private:
     bool pickNew(int level);
     void pickBest(int level);
     void pickMain(int level);
+    void pickFromCategory(int category, int difficulty);
     void takeNotificationQuestion();
     void fill(const Question& question);
     void fill(const Questions& list, int index);

@@ -1,0 +1,23 @@
+#include "foundation/LanguageItemView.h"
+
+#include "foundation/LocalizationManager.h"
+
+LanguageItemView::View LanguageItemView::View::of(const Node& row) {
+    return {.flagItem = row.child<Image>("flag"), .Checkmark = row.child("check"), .Label = row.child<Text>("label")};
+}
+
+LanguageItemView::LanguageItemView(View view) : view(std::move(view)) {}
+
+void LanguageItemView::SetLanguage(const LanguageManager::Language& _language) {
+    language = &_language;
+    view.flagItem.setSprite(language->language_icon);
+    view.Label.setText(language->language_display_name);
+}
+
+void LanguageItemView::SetCheckmarkLanguage(bool value) const {
+    view.Checkmark.setActive(value);
+}
+
+void LanguageItemView::OnClick() const {
+    LocalizationManager::Instance->ClickLocalizationButton(language);
+}

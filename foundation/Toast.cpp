@@ -1,0 +1,18 @@
+#include "foundation/Toast.h"
+
+#include "platform/Device.h"
+#include "platform/Toasts.h"
+
+void Toast::awake() {
+    Instance = this;
+}
+
+void Toast::ShowAndroidToastMessage(const std::string& message) {
+    if (Toasts::isServed())
+        Toasts::get().show(message, Toasts::Length::Short);
+}
+
+void Toast::ToastOnlineDisconect() {
+    if (!Device::get().isInternetReachable())
+        return ShowAndroidToastMessage("Disconnected from the Server. Check your internet connection!");
+}
