@@ -149,7 +149,8 @@ bool FireBaseInit::LogTaskCompletion(const TaskResult& task, const std::string& 
     return task.ok();
 }
 
-bool FireBaseInit::send(const std::string& name, const std::vector<Parameter>& parameters, const std::string& subject) const {
+bool FireBaseInit::send(const std::string& name, const std::vector<Parameter>& parameters,
+                        const std::string& subject) const {
     return isFirebaseAnalyticsReady && attempt("Error logging event '" + name + "' with " + subject + ": ",
                                                [&] { Analytics::get().logEvent(name, parameters); });
 }
@@ -159,7 +160,8 @@ void FireBaseInit::LogEvent(const std::string& name) const {
         PlatformLog::info("LogEvent: " + name);
 }
 
-void FireBaseInit::LogEvent(const std::string& name, const std::string& parameterName, const std::string& parameterValue) const {
+void FireBaseInit::LogEvent(const std::string& name, const std::string& parameterName,
+                            const std::string& parameterValue) const {
     if (send(name, {Parameter{parameterName, parameterValue}}, "parameter '" + parameterName + "'"))
         Log::D("LogEvent: " + name + " " + parameterName + " " + parameterValue);
 }

@@ -93,11 +93,13 @@ void LanguageManager::awake() {
     sizeContent(LanguageItemList.size());
 }
 
-std::string LanguageManager::GetTranslationText(const std::string& translation_name, const std::string& fallback) const {
+std::string LanguageManager::GetTranslationText(const std::string& translation_name,
+                                                const std::string& fallback) const {
     return FixArabic(table.text(translation_name, fallback));
 }
 
-std::string LanguageManager::GetTableTranslationText(const std::string& translation_name, const std::string& fallback) const {
+std::string LanguageManager::GetTableTranslationText(const std::string& translation_name,
+                                                     const std::string& fallback) const {
     return table.text(translation_name, fallback);
 }
 
@@ -174,10 +176,13 @@ const Language& LanguageManager::FindLanguageByPrefsName(const std::string& lang
 }
 
 const Language& LanguageManager::FindLanguageByCode(const std::string& language_code) const {
-    return findOrFirst(language_list, [&](const Language& language) { return Strings::contains(language.language_code, language_code); });
+    return findOrFirst(language_list, [&](const Language& language) {
+        return Strings::contains(language.language_code, language_code);
+    });
 }
 
-const Language& LanguageManager::FindLanguage(const std::string& language_localization_name, const std::string& language_code) const {
+const Language& LanguageManager::FindLanguage(const std::string& language_localization_name,
+                                              const std::string& language_code) const {
     return findOrFirst(language_list, [&](const Language& language) {
         return Strings::contains(language.language_code, language_code) ||
                Strings::contains(language.language_localization_file_name, language_localization_name);

@@ -22,9 +22,9 @@ struct TimeUnits {
 
 constexpr TimeUnits englishUnits{"en", "d", "h", "m"};
 constexpr TimeUnits otherUnits[] = {
-    {"ko", "일", "시", "분"}, {"pl", "d", "g", "min"}, {"zh", "天", "时", "分"}, {"es", "d", "h", "min"},
-    {"it", "g", "h", "min"}, {"tr", "g", "s", "dk"}, {"ru", "д", "ч", "м"}, {"fr", "j", "h", "min"},
-    {"de", "T", "Std", "Min"}, {"ar", "ي", "س", "د"}, {"pt", "d", "h", "min"}, {"uk", "д", "г", "хв"},
+    {"ko", "일", "시", "분"},  {"pl", "d", "g", "min"}, {"zh", "天", "时", "分"}, {"es", "d", "h", "min"},
+    {"it", "g", "h", "min"},   {"tr", "g", "s", "dk"},  {"ru", "д", "ч", "м"},    {"fr", "j", "h", "min"},
+    {"de", "T", "Std", "Min"}, {"ar", "ي", "س", "د"},   {"pt", "d", "h", "min"},  {"uk", "д", "г", "хв"},
     {"ja", "日", "時", "分"},
 };
 

@@ -153,7 +153,8 @@ bool PrefsController::getNotifications() {
 }
 
 void PrefsController::setChristmas(int value) {
-    store().setInt(CHRISTMAS, value); store().flush();
+    store().setInt(CHRISTMAS, value);
+    store().flush();
 }
 
 bool PrefsController::getChristmas() {
@@ -170,7 +171,7 @@ bool PrefsController::getLocalNewMode() {
 
 void PrefsController::setDifficulty(int difficulty) {
     const bool known = difficulty >= 0 && difficulty <= static_cast<int>(::GAME_DIFFICULTY::Kids);
-store().setInt(PrefsOptions::GAME_DIFFICULTY, known ? difficulty : defaultDifficulty);
+    store().setInt(PrefsOptions::GAME_DIFFICULTY, known ? difficulty : defaultDifficulty);
 }
 
 int PrefsController::getDifficulty() {
@@ -303,7 +304,8 @@ int PrefsController::getDailyLaunchCount() {
 }
 
 void PrefsController::setInstallDate() {
-    store().setString(installTimeKey, Calendar::get().now().text()); store().flush();
+    store().setString(installTimeKey, Calendar::get().now().text());
+    store().flush();
 }
 
 std::string PrefsController::getInstallDate() {
@@ -440,8 +442,8 @@ void PrefsController::SaveToQuestionsRandomArray(int level, const std::vector<in
 
 int PrefsController::getQuestionNextRandomIndex(int level) {
     const int cursor = std::max(getAllQuestionsIndex(level), 0);
-const std::vector<int> order = StoredIntArray::GetIntArray(levelOrderKey(level));
-return order.empty() ? cursor : order[cursor % order.size()];
+    const std::vector<int> order = StoredIntArray::GetIntArray(levelOrderKey(level));
+    return order.empty() ? cursor : order[cursor % order.size()];
 }
 
 int PrefsController::getNewQuestionsShown(int group) {

@@ -18,7 +18,8 @@ constexpr char displayTimingKey[] = "display_timing";
 constexpr std::pair<const char*, int DisplayTiming::*> timingMembers[] = {
     {"classic_mode_show_ad_rewards_after", &DisplayTiming::classic_mode_show_ad_rewards_after},
     {"classic_mode_show_ad_interstitials_after", &DisplayTiming::classic_mode_show_ad_interstitials_after},
-    {"all_modes_show_ad_interstitial_in_session_after", &DisplayTiming::all_modes_show_ad_interstitial_in_session_after},
+    {"all_modes_show_ad_interstitial_in_session_after",
+     &DisplayTiming::all_modes_show_ad_interstitial_in_session_after},
     {"new_mode_show_ad_reward_after", &DisplayTiming::new_mode_show_ad_reward_after},
     {"new_mode_show_ad_interstitials_after", &DisplayTiming::new_mode_show_ad_interstitials_after},
     {"rate_dialog_show_in_session_after", &DisplayTiming::rate_dialog_show_in_session_after},

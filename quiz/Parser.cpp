@@ -44,8 +44,8 @@ std::optional<Question> readQuestion(const Json& entry, bool positional) {
         return value.asInt(positional ? 1 : 0);
     };
 
-    Question question{text(0, "id"), text(1, "q"), text(2, "a1"), text(3, "a2"), text(4, "a3"),
-                      text(5, "a4"), number(6, "d"), number(7, "c"), text(8, "i"), text(9, "k")};
+    Question question{text(0, "id"), text(1, "q"),   text(2, "a1"),  text(3, "a2"), text(4, "a3"),
+                      text(5, "a4"), number(6, "d"), number(7, "c"), text(8, "i"),  text(9, "k")};
     if (!convertible || question.c < 1 || question.c > 4 || question.q.empty())
         return std::nullopt;
     return question;

@@ -264,7 +264,8 @@ void Parser::CallbackGameStart() {
     if (!isCallback)
         return;
     if (FireBaseInit::Instance)
-        FireBaseInit::Instance->LogEvent("notification_click", {{"type", "hard_question"}, {"time_of_the_day", getTimeOfTheDay()}});
+        FireBaseInit::Instance->LogEvent("notification_click",
+                                         {{"type", "hard_question"}, {"time_of_the_day", getTimeOfTheDay()}});
     startRoutine(startNotificationGame());
 }
 
