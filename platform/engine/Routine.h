@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <utility>
+#include <vector>
 
 struct RoutineRun;
 
@@ -95,7 +96,7 @@ namespace Routines {
 void waitUntil(Routine::Frame waiting, std::function<bool()> ready);
 
 // The engine's own.
-RoutineHandle start(Routine routine);
+RoutineHandle start(Routine routine, std::vector<RoutineHandle>& owned);
 void step();
 void stepEndOfFrame();
 void stopAll();

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QQuickItem>
+
+namespace desktop {
+
+/// The 1080 x 1920 units that the scene is laid out in, scaled into the middle of the window. The scene's QML reads
+/// it as `Stage`.
+class Canvas : public QQuickItem {
+    Q_OBJECT
+    /// How far the window reaches beyond each side, in units.
+    Q_PROPERTY(qreal overscanX READ overscanX NOTIFY fitChanged)
+    Q_PROPERTY(qreal overscanY READ overscanY NOTIFY fitChanged)
+    /// Game time in seconds, for decorations that move by themselves.
+    Q_PROPERTY(qreal time MEMBER time NOTIFY timeChanged)
+    Q_PROPERTY(bool mirrored MEMBER mirrored NOTIFY mirroredChanged)
+
+public:
+    static constexpr QSize units{1080, 1920};
+
+    /// There is one at a time.
+    static Canvas& current() { return *instance; }
+
+    explicit Canvas(QQuickItem* parent);
+
+    void fitInto(QSize window, qreal devicePixelRatio);
+    qreal pixelsPerUnit() const { return density; }
+    qreal overscanX() const { return x() / scale() + 2; }
+    qreal overscanY() const { return y() / scale() + 2; }
+    bool isMirrored() const { return mirrored; }
+
+Q_SIGNALS:
+    void fitChanged();
+    void timeChanged();
+    void mirroredChanged();
+
+private:
+    static inline Canvas* instance = nullptr;
+
+    qreal density = 1;
+    qreal time = 0;
+    bool mirrored = false;
+};
+
+/// Calls `visit` for `item` and everything below it, parents first.
+template <class Visit>
+void forEachItem(QQuickItem& item, const Visit& visit) {
+    visit(item);
+    for (QQuickItem* child : item.childItems())
+        forEachItem(*child, visit);
+}
+
+/// Does now, for what is visible of `item`, the laying out that would otherwise precede the next drawing.
+void layOut(QQuickItem& item);
+
+} // namespace desktop

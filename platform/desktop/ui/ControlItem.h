@@ -1,0 +1,138 @@
+#pragma once
+
+#include <QQuickItem>
+
+namespace desktop {
+
+/// `Blocker`: keeps the pointer from whatever lies behind it.
+class BlockerItem : public QQuickItem {
+    Q_OBJECT
+
+public:
+    explicit BlockerItem(QQuickItem* parent = nullptr);
+
+protected:
+    void mousePressEvent(QMouseEvent*) override {}
+    void hoverEnterEvent(QHoverEvent*) override {}
+    void hoverMoveEvent(QHoverEvent*) override {}
+    void wheelEvent(QWheelEvent*) override {}
+};
+
+/// `Control`: takes taps and keys. It has no look of its own.
+class ControlItem : public QQuickItem {
+    Q_OBJECT
+    Q_PROPERTY(bool interactable MEMBER interactable NOTIFY interactableChanged)
+    Q_PROPERTY(bool hovered MEMBER hovered NOTIFY hoveredChanged)
+    Q_PROPERTY(bool pressed MEMBER pressed NOTIFY pressedChanged)
+    /// What it is called, for screen readers and scripts; without one, the first text on it.
+    Q_PROPERTY(QString label MEMBER label NOTIFY labelChanged)
+    /// The table key of that name.
+    Q_PROPERTY(QString labelKey MEMBER labelKey)
+    /// The back key taps it while it can be reached: a dialog's way out.
+    Q_PROPERTY(bool takesBackKey MEMBER takesBackKey)
+
+public:
+    explicit ControlItem(QQuickItem* parent = nullptr);
+
+    /// What a tap or Enter does.
+    virtual void activate();
+
+    bool interactable = true;
+    QString label;
+    QString labelKey;
+    bool takesBackKey = false;
+
+Q_SIGNALS:
+    void clicked();
+    void interactableChanged();
+    void hoveredChanged();
+    void pressedChanged();
+    void labelChanged();
+
+protected:
+    bool isPressed() const { return pressed; }
+
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseUngrabEvent() override;
+    void hoverEnterEvent(QHoverEvent*) override;
+    void hoverLeaveEvent(QHoverEvent*) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    bool hovered = false;
+    bool pressed = false;
+};
+
+/// `ToggleControl`
+class ToggleItem : public ControlItem {
+    Q_OBJECT
+    Q_PROPERTY(bool checked MEMBER checked NOTIFY checkedChanged)
+
+public:
+    using ControlItem::ControlItem;
+
+    void activate() override;
+    void setChecked(bool on, bool notify);
+
+    bool checked = false;
+
+Q_SIGNALS:
+    void checkedChanged();
+    void toggled(bool on);
+};
+
+/// `SliderControl`
+class SliderItem : public ControlItem {
+    Q_OBJECT
+    Q_PROPERTY(qreal value MEMBER value NOTIFY valueChanged)
+    Q_PROPERTY(qreal from MEMBER from NOTIFY valueChanged)
+    Q_PROPERTY(qreal to MEMBER to NOTIFY valueChanged)
+    Q_PROPERTY(bool wholeNumbers MEMBER wholeNumbers)
+    /// The room at each end that the track leaves free.
+    Q_PROPERTY(qreal inset MEMBER inset NOTIFY valueChanged)
+    /// The value as a share of the range.
+    Q_PROPERTY(qreal share READ share NOTIFY valueChanged)
+
+public:
+    using ControlItem::ControlItem;
+
+    void setValue(qreal wanted, bool notify);
+    qreal share() const { return (value - from) / (to - from); }
+
+    qreal value = 0;
+
+Q_SIGNALS:
+    void valueChanged();
+    void moved(qreal value);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    qreal from = 0;
+    qreal to = 1;
+    qreal inset = 0;
+    bool wholeNumbers = false;
+};
+
+/// `FieldControl`: the frame around a text input, which the scene keeps in step with `text`.
+class FieldItem : public ControlItem {
+    Q_OBJECT
+    Q_PROPERTY(QString text MEMBER text NOTIFY textChanged)
+
+public:
+    explicit FieldItem(QQuickItem* parent = nullptr);
+
+    void activate() override { forceActiveFocus(); }
+
+    QString text;
+
+Q_SIGNALS:
+    void textChanged();
+    void submitted();
+};
+
+} // namespace desktop

@@ -1,0 +1,119 @@
+#include "platform/desktop/ui/GameWindow.h"
+
+#include "platform/desktop/ui/Canvas.h"
+#include "platform/desktop/ui/ControlItem.h"
+#include "platform/desktop/ui/Reach.h"
+#include "platform/engine/Time.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QSurfaceFormat>
+
+namespace desktop {
+namespace {
+
+ControlItem* controlAround(QQuickItem* item) {
+    while (item && !qobject_cast<ControlItem*>(item))
+        item = item->parentItem();
+    return static_cast<ControlItem*>(item);
+}
+
+} // namespace
+
+void GameWindow::prepare(bool headless) {
+    qputenv("QSG_RENDER_LOOP", "basic");
+    if (headless)
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // With no graphics processor, OpenGL is an emulation that is slower and far larger than Qt's own.
+    const bool chosen = qEnvironmentVariableIsSet("QT_QUICK_BACKEND") || qEnvironmentVariableIsSet("QSG_RHI_BACKEND");
+    if (headless || (!chosen && QDir("/dev/dri").isEmpty(QDir::System)))
+        qputenv("QT_QUICK_BACKEND", "software");
+    // The game paces its frames itself.
+    QSurfaceFormat format;
+    format.setSwapInterval(0);
+    QSurfaceFormat::setDefaultFormat(format);
+}
+
+GameWindow::GameWindow() : content(new Canvas(contentItem())) {
+    const QSize half = Canvas::units / 2;
+    const bool onDesktop = QGuiApplication::platformName() != u"offscreen";
+    const QSize room = screen()->availableSize() * 0.92;
+    setTitle(QStringLiteral("Corvantiske"));
+    setMinimumSize(Canvas::units / 4);
+    resize(onDesktop && room.height() < half.height() ? half.scaled(room, Qt::KeepAspectRatio) : half);
+    content->fitInto(size(), effectiveDevicePixelRatio());
+}
+
+void GameWindow::drawFrame() {
+    content->fitInto(size(), effectiveDevicePixelRatio());
+    content->setProperty("time", Time::now());
+    QEvent request(QEvent::UpdateRequest);
+    drawing = true;
+    QCoreApplication::sendEvent(this, &request);
+    drawing = false;
+}
+
+bool GameWindow::event(QEvent* event) {
+    if (event->type() == QEvent::UpdateRequest && !drawing)
+        return true;
+    if (event->type() == QEvent::Close) {
+        event->ignore();
+        Q_EMIT closeRequested();
+        return true;
+    }
+    return QQuickWindow::event(event);
+}
+
+void GameWindow::keyPressEvent(QKeyEvent* event) {
+    if (const ControlItem* focused = controlAround(activeFocusItem()); focused && !Reach::isReachable(*focused))
+        dropFocus();
+    const int key = event->key();
+    if (key == Qt::Key_Escape || key == Qt::Key_Back) {
+        if (!event->isAutoRepeat())
+            pressBack();
+        return;
+    }
+    event->ignore();
+    if (key != Qt::Key_Tab && key != Qt::Key_Backtab)
+        QQuickWindow::keyPressEvent(event);
+    if (event->isAccepted())
+        return;
+    if (key == Qt::Key_Tab || key == Qt::Key_Down || key == Qt::Key_Right)
+        moveFocus(1);
+    else if (key == Qt::Key_Backtab || key == Qt::Key_Up || key == Qt::Key_Left)
+        moveFocus(-1);
+}
+
+void GameWindow::mousePressEvent(QMouseEvent* event) {
+    const auto* field = qobject_cast<FieldItem*>(controlAround(activeFocusItem()));
+    if (!field || !field->contains(field->mapFromScene(event->position())))
+        dropFocus();
+    QQuickWindow::mousePressEvent(event);
+}
+
+void GameWindow::pressBack() {
+    const std::vector<ControlItem*> controls = Reach::reachableControls();
+    const auto wayOut = std::find_if(controls.rbegin(), controls.rend(), std::mem_fn(&ControlItem::takesBackKey));
+    if (wayOut != controls.rend())
+        (*wayOut)->activate();
+    else
+        Q_EMIT backKeyPressed();
+}
+
+void GameWindow::moveFocus(int direction) {
+    const std::vector<ControlItem*> controls = Reach::reachableControls();
+    if (controls.empty())
+        return;
+    const auto count = std::ssize(controls);
+    const auto at = std::ranges::find(controls, controlAround(activeFocusItem())) - controls.begin();
+    ControlItem& next = *controls[at == count && direction > 0 ? 0 : (at + direction + count) % count];
+    Reach::reveal(next);
+    next.forceActiveFocus(Qt::TabFocusReason);
+}
+
+void GameWindow::dropFocus() {
+    content->forceActiveFocus();
+}
+
+} // namespace desktop

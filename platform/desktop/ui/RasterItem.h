@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QImage>
+#include <QQuickItem>
+
+namespace desktop {
+
+/// An item that paints itself at the screen's density, and keeps no picture while it is hidden.
+class RasterItem : public QQuickItem {
+    Q_OBJECT
+    Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY colorChanged)
+
+public:
+    QColor color() const { return tint; }
+    void setColor(const QColor& color);
+
+Q_SIGNALS:
+    void colorChanged();
+    /// Any other property that decides what is painted.
+    void lookChanged();
+
+protected:
+    struct Raster {
+        QImage image;
+        /// Of the image's top left corner, in the item's units.
+        QPointF origin;
+    };
+
+    explicit RasterItem(QQuickItem* parent);
+
+    /// The colour's alpha is applied afterwards, so that a fade paints nothing anew.
+    virtual Raster paint(QColor opaqueColor, qreal pixelsPerUnit) = 0;
+    static QImage blank(QSize pixels);
+
+    QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override;
+    void geometryChange(const QRectF& now, const QRectF& before) override;
+    void itemChange(ItemChange change, const ItemChangeData& data) override;
+
+private:
+    void repaint();
+    QPointF onPixelGrid(QPointF point, qreal pixelsPerUnit) const;
+
+    QColor tint = Qt::white;
+    QRectF painted;
+    qreal paintedDensity = 0;
+    bool paintedMirrored = false;
+    bool stale = true;
+};
+
+} // namespace desktop

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QPointF>
+#include <optional>
+#include <vector>
+
+class QQuickItem;
+
+namespace desktop {
+class ControlItem;
+}
+
+/// What a player can get at. The pointer, the keyboard and the drive tool all go by these answers.
+namespace desktop::Reach {
+
+/// Visible, and neither faded out nor shrunk to nothing.
+bool isShown(const QQuickItem& item);
+/// Shown, interactable and in nothing that refuses input.
+bool isUsable(const ControlItem& control);
+/// Whether a dialog's backdrop lies over the item.
+bool isBlocked(const QQuickItem& item);
+/// Usable, and open to a tap once it has been scrolled into view.
+bool isReachable(const ControlItem& control);
+/// Where in the window a tap would land on the control as things stand.
+std::optional<QPointF> tapPoint(const ControlItem& control);
+/// In the order of the scene.
+std::vector<ControlItem*> reachableControls();
+
+bool isScroller(const QQuickItem& item);
+/// Moves a scroller's contents by that many units, no further than their ends.
+void scroll(QQuickItem& scroller, QPointF distance);
+/// Scrolls every scroller around `item` just far enough to show it.
+void reveal(const QQuickItem& item);
+
+} // namespace desktop::Reach
