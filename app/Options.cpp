@@ -156,5 +156,6 @@ void Options::fillDefaults() {
     settle(dataDir, dataHome() / "profiles" / profile);
     settle(accountsFile, dataHome() / "accounts.sqlite");
     settle(assetsDir, findAssets());
+    settle(sceneFile, fs::path(findAssets()).parent_path() / "scene/Main.qml");
     settle(deploymentFile, fs::path(assetsDir) / "deployment.json");
 }

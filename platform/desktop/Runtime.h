@@ -29,6 +29,7 @@ public:
     void run();
 
     void setPaused(bool paused);
+    bool isPaused() const { return paused; }
     bool hasQuit() const { return quitting; }
 
     void quit() override { quitting = true; }

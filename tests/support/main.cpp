@@ -1,9 +1,11 @@
+#include "platform/desktop/ui/GameWindow.h"
+
 #include <QGuiApplication>
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    desktop::GameWindow::prepare(true);
     const QGuiApplication application(argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -81,7 +81,8 @@ void QuickScene::adopt(QQuickItem& item) {
 }
 
 void QuickScene::enrol(QQuickItem& item, const std::string& around) {
-    const std::string own = item.objectName().toStdString();
+    const bool isFrame = item.objectName().startsWith(u'+');
+    const std::string own = item.objectName().mid(isFrame ? 1 : 0).toStdString();
     const std::string name = own.empty() || own.starts_with('.') ? around + own : own;
     if (!own.empty()) {
         nodeOf(item).object().name = name;
@@ -97,7 +98,7 @@ void QuickScene::enrol(QQuickItem& item, const std::string& around) {
         return;
     item.setVisible(true);
     for (QQuickItem* child : children)
-        enrol(*child, name);
+        enrol(*child, isFrame ? around : name);
     item.setVisible(!hidden);
 }
 

@@ -14,7 +14,7 @@ class Canvas;
 class TemplateItem;
 
 /// The scene as Qt Quick items. An item's name is its `objectName`; one that starts with a dot continues the name of
-/// the nearest named item around it.
+/// the nearest named item around it. With a plus in front, an item is a mere frame: names inside it pass it over.
 class QuickScene : public Scene {
 public:
     static QuickScene& current() { return static_cast<QuickScene&>(get()); }

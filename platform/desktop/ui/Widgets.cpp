@@ -206,6 +206,8 @@ void Button::setInteractable(bool interactable) const {
 }
 
 bool Button::isReachable() const {
+    if (!Reach::isUsable(as<ControlItem>(*this)))
+        return false;
     layOut(Canvas::current());
     return Reach::isReachable(as<ControlItem>(*this));
 }

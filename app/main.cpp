@@ -1,0 +1,33 @@
+#include "app/App.h"
+#include "app/Options.h"
+#include "platform/desktop/SystemClock.h"
+#include "platform/desktop/ui/GameWindow.h"
+
+#include <QGuiApplication>
+#include <iostream>
+
+namespace {
+
+bool hasDisplay() {
+    return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+}
+
+} // namespace
+
+int main(int argc, char** argv) try {
+    const desktop::SystemClock clock;
+    const Options options = Options::parseOrExit(argc, argv);
+    if (!hasDisplay())
+        throw std::runtime_error("There is no display to open the game's window on (DISPLAY is not set)");
+
+    desktop::GameWindow::prepare(false);
+    int noArguments = 1;
+    const QGuiApplication application(noArguments, argv);
+    QGuiApplication::setDesktopFileName("corvantiske");
+    App(options).runtime().run();
+    return 0;
+} catch (const std::exception& problem) {
+    std::cerr << "corvantiske: " << problem.what() << '\n';
+    return 1;
+}

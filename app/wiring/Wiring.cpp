@@ -1,0 +1,16 @@
+#include "app/wiring/Wiring.h"
+
+void Wiring::all(Scene& scene) {
+    // What everything else stands on.
+    toasts(scene);
+
+    // Start-up and the main menu.
+
+    // The single-player game.
+
+    // Gems, challenge, events and the property shop.
+
+    // Duels.
+
+    // Hosted services and onboarding.
+}

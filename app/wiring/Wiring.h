@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/Scene.h"
+
+/// Builds the components, hands them their scene objects and binds the controls: one function, in a file of its own,
+/// for each screen.
+namespace Wiring {
+
+/// Calls the others. Its order is the order in which components wake, and so the order of the bus's listeners.
+void all(Scene& scene);
+
+void toasts(Scene& scene);
+
+} // namespace Wiring

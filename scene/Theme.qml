@@ -1,0 +1,40 @@
+pragma Singleton
+import QtQuick
+
+// Every colour, distance and type size of the game. Lengths are canvas units.
+QtObject {
+    readonly property color nightTop: "#0B1826"
+    readonly property color nightBottom: "#15324D"
+    readonly property color panel: "#1C3D5C"
+    readonly property color edge: "#2F5C85"
+    // What lies sunk into a panel: tracks, fields, tiles.
+    readonly property color well: "#10263C"
+    readonly property color backdrop: "#C7050C14"
+    readonly property color ink: "#F7F3EA"
+    readonly property color muted: "#A9BDD1"
+    // Text on gold, sky, right and gem.
+    readonly property color dark: "#0B1826"
+    readonly property color gold: "#FEA402"
+    readonly property color goldLight: "#FFD166"
+    readonly property color sky: "#19A4FF"
+    readonly property color right: "#2FBF71"
+    readonly property color wrong: "#E5484D"
+    readonly property color gem: "#B07CFF"
+
+    readonly property real step: 12
+    readonly property real gap: 24
+    readonly property real margin: 48
+    readonly property real corner: 36
+    readonly property real border: 4
+    // The darker lower edge of a button.
+    readonly property real lip: 12
+    readonly property real tapSize: 120
+    readonly property real buttonHeight: 132
+    readonly property real contentWidth: 984
+
+    readonly property real textSmall: 32
+    readonly property real textBody: 42
+    readonly property real textButton: 48
+    readonly property real textTitle: 60
+    readonly property real textHuge: 108
+}

@@ -1,0 +1,13 @@
+import QtQuick
+import Engine
+import ".."
+
+// Shows that its parent has the keyboard.
+Panel {
+    anchors { fill: parent; margins: -8 }
+    visible: parent.activeFocus
+    radius: Theme.corner + 8
+    hollow: true
+    borderWidth: 6
+    color: Theme.ink
+}

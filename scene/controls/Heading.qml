@@ -1,0 +1,7 @@
+import QtQuick
+import ".."
+
+Label {
+    size: Theme.textTitle
+    weight: Font.ExtraBold
+}

@@ -1,0 +1,36 @@
+import QtQuick
+import Engine
+import ".."
+
+// The background, out to the window's edges.
+Rectangle {
+    id: sky
+
+    // Twelve changes a second are smooth enough for stars, and leave most frames with nothing to draw.
+    readonly property real time: visible ? Math.floor(Stage.time * 12) / 12 : 0
+
+    x: -Stage.overscanX
+    y: -Stage.overscanY
+    width: parent.width + 2 * Stage.overscanX
+    height: parent.height + 2 * Stage.overscanY
+    gradient: Gradient {
+        GradientStop { position: 0; color: Theme.nightTop }
+        GradientStop { position: 1; color: Theme.nightBottom }
+    }
+
+    Repeater {
+        model: 14
+
+        Picture {
+            required property int index
+
+            x: sky.width * ((index * 0.618 + 0.02) % 1)
+            y: sky.height * ((index * index * 0.137 + index * 0.071 + 0.03) % 1)
+            width: 12 + index % 3 * 8
+            height: width
+            source: "items/sparkle"
+            color: index % 4 ? Theme.ink : Theme.goldLight
+            opacity: 0.3 + 0.22 * Math.sin(sky.time * (0.5 + index % 5 * 0.11) + index * 2)
+        }
+    }
+}

@@ -1,0 +1,40 @@
+import QtQuick
+import Engine
+import ".."
+
+// A rounded face on a darker lower edge, which sinks when pressed. Its contents sit on the face.
+Tappable {
+    id: button
+
+    default property alias contents: face.data
+    property color color: Theme.edge
+    property real borderWidth: 0
+    property color borderColor: Theme.edge
+    // Off for a button that the game locks for a moment and that should not blink meanwhile.
+    property bool dimsWhenDisabled: true
+    readonly property bool dimmed: dimsWhenDisabled && !interactable
+    // Whichever of the two text colours stands out against the face.
+    readonly property color contentColor: dimmed ? Theme.muted : color.hsvValue > 0.7 ? Theme.dark : Theme.ink
+    readonly property color faceColor: dimmed ? Theme.panel : hovered && interactable ? Qt.lighter(color, 1.12) : color
+
+    implicitHeight: Theme.buttonHeight
+
+    Panel {
+        y: Theme.lip
+        width: parent.width
+        height: parent.height - Theme.lip
+        radius: button.radius
+        color: Qt.darker(button.faceColor, 1.5)
+    }
+    Panel {
+        id: face
+        y: button.pressed ? Theme.lip - 4 : 0
+        width: parent.width
+        height: parent.height - Theme.lip
+        radius: button.radius
+        color: button.faceColor
+        sheen: 1.08
+        borderWidth: button.borderWidth
+        borderColor: button.borderColor
+    }
+}

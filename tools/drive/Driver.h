@@ -1,0 +1,84 @@
+#pragma once
+
+#include "app/Options.h"
+#include "platform/DateTime.h"
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+class App;
+class Clock;
+namespace local {
+class ManualCalendar;
+}
+
+/// Plays the whole game without a window, through the inputs a player has. What a player could not do throws.
+class Driver {
+public:
+    struct Settings {
+        std::optional<std::uint64_t> seed;
+        /// Local time at the start; the machine's when there is none.
+        std::optional<DateTime> now;
+        /// Otherwise time moves only with the frames that are asked for.
+        bool realTime = false;
+        /// Otherwise only a screenshot draws.
+        bool drawFrames = false;
+    };
+    struct Dump {
+        /// Name to label, for all that a player could tap now.
+        std::map<std::string, std::string> controls;
+        /// Name to text without markup, for all visible labels.
+        std::map<std::string, std::string> texts;
+        /// The visible labels whose text does not fit.
+        std::vector<std::string> clipped;
+    };
+    enum class Key { Tab, BackTab, Enter, Left, Right, Back };
+
+    static constexpr double frameSeconds = 1.0 / 60;
+
+    /// Starts the game, up to but not including its first frame. Needs the Qt application.
+    Driver(Options options, Settings settings);
+    ~Driver();
+
+    /// Ends the game as a closed window does, and starts it again with the options as they are then.
+    void restart();
+
+    void frame();
+    void wait(double seconds);
+    /// Scrolls the control into view, presses and releases it, and runs a frame.
+    void tap(const std::string& name);
+    /// Into the field that has the keyboard.
+    void type(const std::string& text);
+    void press(Key key);
+    void back() { press(Key::Back); }
+    void pause();
+    void resume();
+
+    bool canTap(const std::string& name);
+    /// Active, and neither faded out nor shrunk to nothing.
+    bool isShown(const std::string& name);
+    /// The name of the control that has the keyboard; empty when none has.
+    std::string focused();
+    Dump dump();
+    void shot(const std::string& file);
+    bool hasQuit() const;
+
+    local::ManualCalendar& calendar() { return *date; }
+
+    Options options;
+
+protected:
+    void stop();
+    void start();
+
+private:
+    Settings settings;
+    std::unique_ptr<Clock> clock;
+    std::unique_ptr<local::ManualCalendar> date;
+    double dateSetAt = 0;
+    std::unique_ptr<App> app;
+};
