@@ -24,7 +24,7 @@ Tappable {
         width: parent.width
         height: parent.height - Theme.lip
         radius: button.radius
-        color: Qt.darker(button.faceColor, 1.5)
+        color: Qt.darker(button.faceColor, button.faceColor.hsvValue > 0.7 ? 1.5 : 2.3)
     }
     Panel {
         id: face
