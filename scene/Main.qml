@@ -13,16 +13,24 @@ Item {
     NightSky {}
 
     // Screens.
+    MainMenu {}
 
     // Dialogs of the game screen.
 
     // Dialogs of the main menu.
+    AddQuestionDialog {}
 
     // Dialogs of a duel.
 
     // The wallet and its dialogs, which open over all of those.
 
+    // What may come up over any screen.
+    RateDialog {}
+    FeedbackDialog {}
+    UnsupportedDialog {}
+
     // What the device shows over the game: onboarding, prompts, adverts, the share sheet.
+    ShareSheet {}
 
     Loading {}
     Toast {}

@@ -9,12 +9,7 @@ void BackMainMenu::quit() {
     Application::get().quit();
 }
 
-void BackMainMenu::update() {
-    wasBare = view.exitButton.isReachable();
-}
-
 void BackMainMenu::onBackKey() {
-    // The same key press may have closed a dialog a moment ago, so the frame before counts too.
-    if (wasBare && view.exitButton.isReachable())
+    if (view.exitButton.isReachable())
         quit();
 }

@@ -17,9 +17,7 @@ public:
     static void quit();
 
 private:
-    void update() override;
     void onBackKey() override;
 
     View view;
-    bool wasBare = false;
 };

@@ -7,7 +7,9 @@
 #include "foundation/Toast.h"
 #include "foundation/ui/UIDialogAnimator.h"
 #include "platform/PlatformLog.h"
+#include "quiz/GameButtonManager.h"
 #include "quiz/GameEvent.h"
+#include "quiz/GameManager.h"
 #include "shell/BackMainMenu.h"
 #include "shell/StorePage.h"
 
@@ -55,6 +57,7 @@ void MainMenuButtonManager::ConnectionToRoomByDeepLink() {
 }
 
 void MainMenuButtonManager::ConnectionToRoomByDeepLinkTask() {
+    GameManager::Instance->ExitWhenDeepLinkStartOnlineGame();
     showDuelScreen();
 }
 
@@ -75,7 +78,7 @@ void MainMenuButtonManager::hideSetting(const Animator& animator) {
 }
 
 void MainMenuButtonManager::localizationButtonClick(const Node& dialog) {
-    dialog.component<UIDialogAnimator>()->Show();
+    GameButtonManager::ShowDialogWithUIaAnimator(*dialog.component<UIDialogAnimator>());
     startRoutine(OpenList());
 }
 

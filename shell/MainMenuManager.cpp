@@ -9,6 +9,7 @@
 #include "platform/Browser.h"
 #include "platform/Device.h"
 #include "platform/Url.h"
+#include "progression/RewardsManager.h"
 #include "quiz/GameEvent.h"
 #include "quiz/Parser.h"
 
@@ -126,6 +127,8 @@ void MainMenuManager::LoadMainMenu() {
         startRoutine(halfSecondDialogDelay(view.noLongerSupportDialog));
     offerFirstGame();
 
+    if (RewardsManager::Instance)
+        attempt("RewardsManager error: ", [] { RewardsManager::Instance->CheckAndShowGemsBonus(); });
     is_app_load = true;
 }
 

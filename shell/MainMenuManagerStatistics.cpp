@@ -4,6 +4,7 @@
 #include "foundation/LocalizationManager.h"
 #include "foundation/PrefsController.h"
 #include "platform/Strings.h"
+#include "quiz/GameManager.h"
 #include "shell/Standing.h"
 
 #include <algorithm>
@@ -23,6 +24,7 @@ void MainMenuManager::SetMoneyScore() {
     const Standing::Wealth wealth = Standing::wealth(PrefsController::getTotalMoneyWin());
     view.total_money_rank.setText(LanguageManager::Instance->GetTranslationText(wealth.rank));
     view.total_money_progress.setFillAmount(wealth.progress);
+    GameManager::Instance->CheckMoneyAchievement();
 }
 
 void MainMenuManager::SetDuelWon() {

@@ -5,6 +5,7 @@ void Wiring::all(Scene& scene) {
     toasts(scene);
 
     // Start-up and the main menu.
+    mainMenu(scene);
 
     // The single-player game.
 

@@ -11,4 +11,7 @@ void all(Scene& scene);
 
 void toasts(Scene& scene);
 
+void mainMenu(Scene& scene);
+void menuDialogs(Scene& scene);
+
 } // namespace Wiring

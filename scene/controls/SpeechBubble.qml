@@ -1,0 +1,37 @@
+import QtQuick
+import Engine
+import ".."
+
+// A tip whose tail points to the left: ".panel", ".body", ".tail" and ".text".
+Item {
+    property alias key: words.key
+
+    transformOrigin: Item.Left
+
+    Tappable {
+        objectName: "+.panel"
+        anchors.fill: parent
+        visible: false
+        label: words.text
+
+        Panel {
+            objectName: ".tail"
+            anchors.verticalCenter: parent.verticalCenter
+            x: -14
+            width: 42
+            height: 42
+            radius: 8
+            rotation: 45
+            color: Theme.ink
+        }
+        Panel { objectName: ".body"; anchors.fill: parent; radius: Theme.corner; color: Theme.ink }
+        Label {
+            id: words
+            objectName: ".text"
+            anchors { fill: parent; margins: Theme.step; leftMargin: Theme.gap; rightMargin: Theme.gap }
+            size: 36
+            weight: Font.Bold
+            color: Theme.dark
+        }
+    }
+}

@@ -1,0 +1,167 @@
+import QtQuick
+import QtQuick.Layouts
+import Engine
+import ".."
+import "../controls"
+
+// The end of loading shows the outer object; games and duels hide the inner one.
+Item {
+    objectName: "main_screen"
+    anchors.fill: parent
+    visible: false
+
+    Item {
+        objectName: "menu"
+        anchors.fill: parent
+
+        StateAnimator {
+            id: dawn
+
+            property real burst: 0
+            property real turn: 0
+
+            objectName: ".background"
+            x: -156
+            y: -54
+            width: 720
+            height: 720
+            clips: ({
+                idle: {},
+                start_game_anim: {
+                    tracks: { burst: [[0, 0], [0.8, 1, "OutQuad"], [4, 0]], turn: [[0, 0], [4, 60, "Linear"]] },
+                    next: "idle"
+                }
+            })
+
+            Picture { anchors.fill: parent; source: "items/glow"; color: Qt.alpha(Theme.gold, 0.26) }
+            Picture {
+                anchors.fill: parent
+                source: "items/rays"
+                color: Theme.goldLight
+                opacity: dawn.burst * 0.3
+                rotation: dawn.turn
+            }
+        }
+
+        Item { id: accountPlace; x: Theme.margin; y: Theme.gap; width: Theme.tapSize; height: Theme.tapSize }
+        TopButton {
+            objectName: ".add_question"
+            x: Theme.margin + Theme.tapSize
+            icon: "edit"
+            labelKey: "add_question_title"
+
+            Panel { objectName: ".badge"; x: 78; y: 12; width: 30; height: 30; radius: 15; color: Theme.wrong }
+        }
+        TopButton { objectName: ".share"; x: 792; icon: "share"; labelKey: "share" }
+        TopButton { objectName: ".exit"; x: 912; icon: "exit"; labelKey: "menu_exit" }
+
+        Picture { objectName: ".mascot"; x: Theme.margin; y: 150; width: 312; height: 312; source: "mascot/host" }
+        Tappable {
+            id: logo
+            objectName: ".logo"
+            x: 372
+            y: 174
+            width: 660
+            height: 144
+            labelKey: "menu_store"
+
+            Figure {
+                objectName: ".title"
+                anchors.fill: parent
+                text: "Corvantiske"
+                size: Theme.textHuge
+                color: logo.hovered && !logo.pressed ? Theme.goldLight : Theme.gold
+            }
+        }
+        Label {
+            objectName: ".tagline"
+            x: 408
+            y: 324
+            width: 588
+            height: 108
+            key: "menu_tagline"
+            size: 38
+            verticalAlign: 0.1
+            color: Theme.muted
+        }
+        SpeechBubble { objectName: ".tip"; x: 396; y: 318; width: 624; height: Theme.tapSize; key: "menu_tip" }
+
+        Scroller {
+            objectName: "+.scroller"
+            anchors { left: parent.left; right: parent.right; top: parent.top; bottom: bar.top; margins: Theme.margin - inset }
+            anchors { topMargin: 456; bottomMargin: 0 }
+
+            TextRow {
+                Button {
+                    objectName: ".play"
+                    Layout.fillWidth: true
+                    implicitHeight: 156
+                    primary: true
+                    key: "menu_play"
+                    icon: "play"
+                    textSize: 66
+
+                    Shine {}
+                }
+                Button {
+                    objectName: ".duel"
+                    implicitWidth: 384
+                    implicitHeight: 156
+                    color: Theme.sky
+                    key: "menu_duel"
+                    icon: "duel"
+                    textSize: 54
+                }
+            }
+            Item { id: modePlace; Layout.fillWidth: true; implicitHeight: 132 }
+            Item { id: challengePlace; Layout.fillWidth: true; implicitHeight: 240 }
+            StatisticsPanel { Layout.fillWidth: true }
+            Item { id: shopPreviewPlace; Layout.fillWidth: true; implicitHeight: 252 }
+        }
+
+        Rectangle {
+            id: bar
+            x: -Stage.overscanX
+            y: 1740
+            width: parent.width + 2 * Stage.overscanX
+            height: parent.height - y + Stage.overscanY
+            color: Theme.panel
+
+            Rectangle { width: parent.width; height: Theme.border; color: Theme.edge }
+        }
+        TextRow {
+            anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: Theme.step }
+            spacing: 0
+
+            BarButton { objectName: ".events"; icon: "calendar"; key: "menu_events" }
+            BarButton { objectName: ".shop"; icon: "house"; key: "menu_shop" }
+            BarButton { objectName: ".gems_shop"; icon: "shop"; key: "menu_gems" }
+            BarButton { objectName: ".leaderboards"; icon: "leaderboard"; key: "menu_leaderboards" }
+            BarButton { objectName: ".settings"; icon: "settings"; key: "menu_settings" }
+            BarButton { objectName: ".language"; picture: "flags/en"; key: "menu_language" }
+        }
+
+        Item { id: holidayPlace; anchors.fill: parent }
+
+        Prototype {
+            objectName: ".sparkle"
+
+            Picture { anchors.centerIn: parent; width: 66; height: 66; source: "items/sparkle" }
+        }
+    }
+
+    component TopButton: Tappable {
+        id: button
+
+        property alias icon: glyph.name
+
+        y: Theme.gap
+
+        Panel {
+            anchors { fill: parent; margins: 9 }
+            radius: width / 2
+            color: button.pressed ? Theme.well : button.hovered ? Theme.edge : Theme.panel
+        }
+        Icon { id: glyph; anchors.centerIn: parent; width: 54; height: 54 }
+    }
+}
