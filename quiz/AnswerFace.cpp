@@ -6,13 +6,19 @@
 void AnswerFace::SetText(const std::string& answer) {
     SetArabicAnswer(false);
     face.textView.setText(answer);
-    answerText = answer;
+    keep(answer);
 }
 
 void AnswerFace::SetArabicText(const std::string& answer) {
     SetArabicAnswer(true);
     face.textView_Arab.setText(LanguageManager::Instance->FixArabic(answer));
+    keep(answer);
+}
+
+void AnswerFace::keep(const std::string& answer) {
     answerText = answer;
+    // The button's name for screen readers, which want neither the letter nor shaped Arabic.
+    face.btn.setLook("label", answer);
 }
 
 void AnswerFace::SetArabicAnswer(bool value) const {

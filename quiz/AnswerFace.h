@@ -37,5 +37,7 @@ protected:
     View face;
 
 private:
+    void keep(const std::string& answer);
+
     std::string answerText;
 };

@@ -13,9 +13,11 @@ Item {
     NightSky {}
 
     // Screens.
+    GameScreen {}
     MainMenu {}
 
     // Dialogs of the game screen.
+    WalkAway {}
 
     // Dialogs of the main menu.
     AddQuestionDialog {}

@@ -8,6 +8,7 @@ void Wiring::all(Scene& scene) {
     mainMenu(scene);
 
     // The single-player game.
+    gameScreen(scene);
 
     // Gems, challenge, events and the property shop.
 

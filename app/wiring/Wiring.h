@@ -10,6 +10,7 @@ namespace Wiring {
 void all(Scene& scene);
 
 void toasts(Scene& scene);
+void gameScreen(Scene& scene);
 
 void mainMenu(Scene& scene);
 void menuDialogs(Scene& scene);

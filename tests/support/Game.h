@@ -65,6 +65,19 @@ public:
     /// Taps it as soon as a player could. Driver::tap does not wait.
     Game& tap(const std::string& control);
 
+    // A single-player game, played by taps. Each of these goes on, picking the first category and continuing the
+    // after-answer dialog, until a question waits for its answer or the game has ended.
+    Game& startClassic();
+    Game& startNoLosing();
+    Game& answerCorrectly(int questions = 1);
+    Game& answerWrongly(int questions = 1);
+    Game& walkAway();
+    Game& waitForQuestion();
+
+    /// The names of two answers to the question on screen, for a test that wants to stop right after the tap.
+    std::string correctAnswer() const;
+    std::string wrongAnswer();
+
     /// A label's text without markup.
     std::string text(const std::string& label) const { return Scene::get().text(label).parsedText(); }
     /// What the key-value store holds, as text; empty when it holds nothing.
@@ -72,6 +85,7 @@ public:
 
 private:
     void waitForStart();
+    Game& startGame(bool noLosing);
 
     bool waits;
 };
