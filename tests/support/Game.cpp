@@ -42,7 +42,8 @@ Options Surroundings::prepare(const GameSetup& given) {
     Faults::clear();
     Options options{.dataDir = folder / "data", .accountsFile = folder / "accounts.sqlite"};
     options.fillDefaults();
-    options.remoteConfig = folder.write("remote.json", overlay(options.assetsDir + "/remote-config.json", setup.remote));
+    options.remoteConfig =
+        folder.write("remote.json", overlay(options.assetsDir + "/remote-config.json", setup.remote));
     options.deploymentFile = folder.write("deployment.json", overlay(options.deploymentFile, setup.deployment));
     if (setup.adjust)
         setup.adjust(options, *this);
@@ -51,7 +52,8 @@ Options Surroundings::prepare(const GameSetup& given) {
 }
 
 Game::Game(const GameSetup& setup)
-    : Driver(prepare(setup), {.seed = setup.seed, .now = DateTime::parse(setup.now).value()}),
+    : Driver(prepare(setup),
+             {.seed = setup.seed, .now = DateTime::parse(setup.now).value(), .drawFrames = setup.drawFrames}),
       waits(setup.waitForStart) {
     waitForStart();
 }

@@ -28,6 +28,8 @@ struct GameSetup {
     bool newPlayer = false;
     /// False stops before the first frame.
     bool waitForStart = true;
+    /// For benchmarks: tests draw nothing.
+    bool drawFrames = false;
     std::string now = "2026-12-26T10:00:00";
     std::uint64_t seed = 1;
     /// The last word on the options and on the fakes.

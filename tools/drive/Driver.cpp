@@ -28,6 +28,13 @@ public:
     std::uint64_t frames = 0;
 };
 
+template <class Work>
+double secondsOf(Work work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
 QQuickItem& itemNamed(const std::string& name) {
     return *Scene::get().node(name).object().item;
 }
@@ -105,7 +112,9 @@ void Driver::frame() {
         ++manual->frames;
     const double now = clock->now();
     date->advance(now - std::exchange(dateSetAt, now));
-    app->runtime().frame(settings.drawFrames);
+    const double work = secondsOf([&] { app->runtime().frame(settings.drawFrames); });
+    if (settings.drawFrames)
+        frameWork.push_back((work + std::exchange(inputWork, 0)) * 1000);
     if (settings.realTime)
         clock->sleep(std::max(0, static_cast<int>((now + frameSeconds - clock->now()) * 1000)));
 }
@@ -134,7 +143,7 @@ void Driver::tap(const std::string& name) {
         throw std::runtime_error("\"" + name + "\" cannot be tapped: it is " + why);
     }
     sendButton(app->runtime().window(), QEvent::MouseButtonPress, *point);
-    sendButton(app->runtime().window(), QEvent::MouseButtonRelease, *point);
+    inputWork = secondsOf([&] { sendButton(app->runtime().window(), QEvent::MouseButtonRelease, *point); });
     frame();
 }
 

@@ -70,6 +70,8 @@ public:
     local::ManualCalendar& calendar() { return *date; }
 
     Options options;
+    /// With `drawFrames`, the milliseconds that each frame took, together with the input before it.
+    std::vector<double> frameWork;
 
 protected:
     void stop();
@@ -80,5 +82,6 @@ private:
     std::unique_ptr<Clock> clock;
     std::unique_ptr<local::ManualCalendar> date;
     double dateSetAt = 0;
+    double inputWork = 0;
     std::unique_ptr<App> app;
 };

@@ -1,0 +1,141 @@
+#include "platform/desktop/ui/GameWindow.h"
+#include "platform/engine/Markup.h"
+#include "tests/support/Workbench.h"
+
+#include <QCoreApplication>
+#include <gtest/gtest.h>
+
+namespace {
+
+void click(Workbench& bench, const Node& node) {
+    const Vec2 place = node.worldPosition();
+    const QPointF point(place.x / 2, (1920 - place.y) / 2);
+    QMouseEvent press(QEvent::MouseButtonPress, point, point, point, Qt::LeftButton, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(&bench.runtime.window(), &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, point, point, point, Qt::LeftButton, Qt::NoButton, {});
+    QCoreApplication::sendEvent(&bench.runtime.window(), &release);
+}
+
+void press(Workbench& bench, std::initializer_list<int> keys) {
+    for (const int key : keys) {
+        QKeyEvent event(QEvent::KeyPress, key, {});
+        QCoreApplication::sendEvent(&bench.runtime.window(), &event);
+    }
+}
+
+TEST(Markup, WhatIsNotATagIsText) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"<b>a</b><br><color=#FEA402>b</color><size=45>c</size><size=450%>d<sprite=1>", "a\nbcd"},
+        {"1 < 2 > 0 <b", "1 < 2 > 0 <b"},
+        {"<<b>>", "<>"},
+        {"</color></size>x", "x"},
+        {"<img src=x><color=#12><size=-1><size=nan><sprite=9>", "<img src=x><color=#12><size=-1><size=nan><sprite=9>"},
+    };
+    for (const auto& [text, plain] : cases)
+        EXPECT_EQ(Markup::strip(text), plain);
+
+    const auto spans = Markup::parse("<color=#11223380>a<color=#445566>b</color>c");
+    ASSERT_EQ(spans.size(), 3u);
+    EXPECT_EQ(spans[1].style.argb, 0xFF445566);
+    EXPECT_EQ(spans[2].style.argb, 0x80112233);
+}
+
+TEST(Widgets, ALabelShrinksUntilItsTextFits) {
+    Workbench bench(R"(Label { objectName: "label"; width: 400; height: 130; size: 75; minSize: 35 })");
+    const Text label = bench.scene.text("label");
+    label.setText("Short");
+    EXPECT_EQ(label.fontSize(), 75);
+    EXPECT_EQ(label.lineCount(), 1);
+
+    label.setText("Donaudampfschiff und mehr");
+    EXPECT_LT(label.fontSize(), 53);
+    EXPECT_GT(label.fontSize(), 35);
+    EXPECT_EQ(label.lineCount(), 2);
+    EXPECT_GT(label.preferredSize().x, 800);
+
+    label.setAutoSize(false);
+    label.setFontSize(20);
+    EXPECT_EQ(label.lineCount(), 1);
+}
+
+TEST(Widgets, CopiesAreNamedTranslatedAndLaidOut) {
+    Workbench bench(R"(
+        Column { objectName: "list"; visible: false }
+        Prototype { objectName: "row"
+            Item { width: 100; height: 200
+                Label { objectName: ".title"; key: "hello" }
+                Icon { objectName: ".mark"; visible: false } } })");
+    bench.scene.setTranslator([](const std::string& key) { return key + "!"; });
+    const Node list = bench.scene.node("list");
+    const Node first = bench.scene.prototype("row").instantiate(list);
+    const Node second = bench.scene.prototype("row").instantiate(list, "list.last");
+
+    EXPECT_EQ(bench.scene.text("list.last.title").text(), "hello!");
+    EXPECT_TRUE(first.child("title").activeSelf());
+    EXPECT_FALSE(first.child("mark").activeSelf());
+    EXPECT_THROW(first.child<Button>("title"), std::runtime_error);
+
+    list.setActive(true);
+    EXPECT_EQ(first.worldPosition().y - second.worldPosition().y, 200);
+    second.setWorldPosition(first.worldPosition());
+    EXPECT_EQ(second.position(), (Vec2{0, 200}));
+}
+
+TEST(Widgets, OnlyWhatAPlayerCanReachTakesInput) {
+    Workbench bench(R"(
+        Item { objectName: "screen"; Button { objectName: ".play"; x: 300; y: 100 } }
+        Dialog { objectName: "dialog" })");
+    const Button play = bench.scene.button("screen.play");
+    const Node screen = bench.scene.node("screen");
+    const Node dialog = bench.scene.node("dialog");
+    int clicks = 0;
+    play.onClick([&] { ++clicks; });
+    bench.runtime.window().requestActivate();
+    bench.frame();
+
+    const std::function<void(bool)> obstacles[] = {
+        [&](bool on) { screen.setActive(!on); },           [&](bool on) { play.setInteractable(!on); },
+        [&](bool on) { screen.setTakesInput(!on); },       [&](bool on) { screen.setGroupAlpha(on ? 0 : 1); },
+        [&](bool on) { play.setScale(on ? 0.0f : 1.0f); }, [&](bool on) { dialog.setActive(on); }};
+    for (const auto& obstacle : obstacles) {
+        clicks = 0;
+        click(bench, play);
+        press(bench, {Qt::Key_Tab, Qt::Key_Return});
+        EXPECT_EQ(clicks, 2);
+
+        obstacle(true);
+        press(bench, {Qt::Key_Return});
+        click(bench, play);
+        EXPECT_EQ(clicks, 2);
+        EXPECT_FALSE(play.isReachable());
+        obstacle(false);
+    }
+
+    bench.scene.button("dialog.close").onClick([&] { dialog.setActive(false); });
+    dialog.setActive(true);
+    press(bench, {Qt::Key_Escape});
+    EXPECT_FALSE(dialog.activeSelf());
+}
+
+TEST(Widgets, APictureIsTintedAndFilledClockwise) {
+    Workbench bench(R"(Picture { objectName: "pie"; width: 200; height: 200; fillMethod: Picture.Radial })");
+    const Image pie = bench.scene.image("pie");
+    pie.setSprite(Sprite::fromPixels({1, 1, {{255, 255, 255, 255}}}));
+    pie.setColor({100, 0, 0});
+    pie.setFillAmount(0.25f);
+
+    const Pixels screen = bench.runtime.captureScreen();
+    EXPECT_EQ(screen.data[25 * screen.width + 75].g, 0);
+    EXPECT_EQ(screen.data[25 * screen.width + 25].g, 255);
+    EXPECT_EQ(pie.color().r, 100);
+}
+
+TEST(Widgets, PicturesFromOutsideAreChecked) {
+    Workbench bench("");
+    EXPECT_TRUE(Sprite::named("items/gem"));
+    EXPECT_FALSE(Sprite::packaged("../assets/images/items/gem"));
+    EXPECT_FALSE(Sprite::decode("<svg xmlns='http://www.w3.org/2000/svg'/>"));
+    EXPECT_FALSE(Sprite::decode("\x89PNG\r\n\x1a\n and rubbish"));
+}
+
+} // namespace
