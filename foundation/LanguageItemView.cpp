@@ -3,7 +3,8 @@
 #include "foundation/LocalizationManager.h"
 
 LanguageItemView::View LanguageItemView::View::of(const Node& row) {
-    return {.flagItem = row.child<Image>("flag"), .Checkmark = row.child("check"), .Label = row.child<Text>("label")};
+    return {
+        .flagItem = row.child<Image>("picture"), .Checkmark = row.child("check"), .Label = row.child<Text>("label")};
 }
 
 LanguageItemView::LanguageItemView(View view) : view(std::move(view)) {}

@@ -20,6 +20,10 @@ Item {
     WalkAway {}
 
     // Dialogs of the main menu.
+    SettingsDialog {}
+    LanguageDialog {}
+    GameModeDialog {}
+    DifficultyDialog {}
     AddQuestionDialog {}
 
     // Dialogs of a duel.

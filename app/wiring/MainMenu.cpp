@@ -52,6 +52,7 @@ void manager(Scene& scene) {
 
 void buttons(Scene& scene) {
     auto& buttons = scene.add<MainMenuButtonManager>("managers", {
+                                                                     .settingDialog = scene.node("settings"),
                                                                      .mian_menu_panel = scene.node("menu"),
                                                                  });
     scene.button("menu.play").onClick([&] { buttons.PlayNewGame(); });

@@ -3,6 +3,9 @@
 void Wiring::all(Scene& scene) {
     // What everything else stands on.
     toasts(scene);
+    coreServices(scene);
+    languages(scene);
+    settings(scene);
 
     // Start-up and the main menu.
     mainMenu(scene);

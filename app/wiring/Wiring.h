@@ -10,6 +10,9 @@ namespace Wiring {
 void all(Scene& scene);
 
 void toasts(Scene& scene);
+void coreServices(Scene& scene);
+void languages(Scene& scene);
+void settings(Scene& scene);
 void gameScreen(Scene& scene);
 
 void mainMenu(Scene& scene);

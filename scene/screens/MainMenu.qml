@@ -113,7 +113,7 @@ Item {
                     textSize: 54
                 }
             }
-            Item { id: modePlace; Layout.fillWidth: true; implicitHeight: 132 }
+            ModeSwitch { Layout.fillWidth: true }
             Item { id: challengePlace; Layout.fillWidth: true; implicitHeight: 240 }
             StatisticsPanel { Layout.fillWidth: true }
             Item { id: shopPreviewPlace; Layout.fillWidth: true; implicitHeight: 252 }
@@ -141,7 +141,7 @@ Item {
             BarButton { objectName: ".language"; picture: "flags/en"; key: "menu_language" }
         }
 
-        Item { id: holidayPlace; anchors.fill: parent }
+        HolidayDecorations {}
 
         Prototype {
             objectName: ".sparkle"

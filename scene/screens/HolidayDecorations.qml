@@ -1,0 +1,27 @@
+import QtQuick
+import Engine
+import ".."
+
+// Snow and baubles over the head of the main menu. The snow melts before it reaches the buttons.
+Emitter {
+    objectName: ".holiday"
+    visible: false
+    width: parent.width
+    height: 120
+    sources: ["holidays/snowflake"]
+    playOnEnable: true
+    loop: true
+    count: 16
+    duration: 4
+    lifetime: 4
+    particleSize: 36
+    speed: 90
+    direction: 270
+    spread: 40
+    gravity: 0
+    drag: 0
+    spin: 60
+
+    Picture { x: 288; y: 348; width: 120; height: 120; source: "holidays/christmas" }
+    Picture { x: 12; y: 156; width: 84; height: 84; source: "holidays/bauble" }
+}
