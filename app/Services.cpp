@@ -10,12 +10,15 @@
 #include "platform/desktop/DiskFiles.h"
 #include "platform/desktop/HttpClient.h"
 #include "platform/desktop/NoHaptics.h"
+#include "platform/desktop/QtMemory.h"
 #include "platform/desktop/SdlAudio.h"
 #include "platform/desktop/SqliteStore.h"
 #include "platform/desktop/SystemCalendar.h"
 #include "platform/desktop/WebForms.h"
 #include "platform/desktop/WebSocketRooms.h"
 #include "platform/local/FileAnalytics.h"
+#include "platform/local/HouseAdverts.h"
+#include "platform/local/StoredConsent.h"
 #include "platform/local/JsonRemoteConfig.h"
 #include "platform/local/NoPushMessaging.h"
 #include "platform/local/NoStoreReview.h"
@@ -64,12 +67,15 @@ Services::Services(const Options& options) {
     provide<desktop::DesktopDevice>(CORVANTISKE_VERSION, options.locale);
     provide<desktop::SdlAudio>();
     provide<desktop::NoHaptics>();
+    provide<desktop::QtMemory>();
     provide<desktop::HttpClient>();
     provide<desktop::DesktopBrowser>();
     provide<desktop::WebForms>();
     provide<desktop::WebSocketRooms>();
     provide<local::JsonRemoteConfig>(remoteConfigSource(options));
     provide<local::FileAnalytics>();
+    provide<local::StoredConsent>(Deployment::get().value("adverts.ask_consent").asBool());
+    provide<local::HouseAdverts>();
     provide<local::NoPushMessaging>();
     provide<local::NoStoreReview>();
 }

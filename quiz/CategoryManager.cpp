@@ -70,13 +70,19 @@ void CategoryManager::OpenCategoryDialogFromGameLevel() {
 }
 
 void CategoryManager::OpenCategoryDialog() {
+    // Cards with nothing on them would leave the player no way on.
+    if (view.categories.empty()) {
+        PlatformLog::error("Category <4");
+        playOn(std::nullopt);
+        return;
+    }
     view.categoryDialogButtonText.setText(LanguageManager::Instance->GetTranslationText("re_roll_button_txt") +
                                           " <sprite=0>" + std::to_string(CurrencyManager::Instance->ReRollCost));
     for (CategoryButton* card : view.categoryButtons) {
         // A card keeps its category, but the language may have changed since it was last shown.
         if (const auto kept = card->GetCategory())
             card->SetCategory(*kept);
-        else if (!view.categories.empty())
+        else
             card->CreateFirstRandomCategory();
     }
     RerollCategoryListView(true);
@@ -103,25 +109,31 @@ bool CategoryManager::IsCategoryDialogActive() const {
 }
 
 void CategoryManager::ClickCategoryButton(const CategoryButton& categoryButton) {
-    if (!awaitsPick || !categoryButton.GetCategory())
+    if (!awaitsPick)
         return;
     const bool isPaid = categoryButton.IsCurencyCategory();
-    if (isPaid && CurrencyManager::Instance->CheckIfNotEnoughGems(1))
+    if (isPaid && CurrencyManager::Instance->CheckIfNotEnoughGems(paidCardPrice))
         return;
 
     const Category category = *categoryButton.GetCategory();
     KeyValueStore::get().setInt(pickCountKey(category), pickCount(category) + 1);
     KeyValueStore::get().flush();
 
-    if (isCategoryDialogActiveFromGame) {
-        QuestionsManager::Instance->current_category_for_question = category;
-        AnswerButtonAnimator::Instance->NextLevelTask();
-    } else {
-        GameManager::Instance->StartGameWithCategory(category);
-    }
+    playOn(category);
     CloseCategoryDialog();
     if (isPaid)
         GemsManager::Instance->UseOneGem("select_category");
+}
+
+void CategoryManager::playOn(const std::optional<Category>& category) const {
+    if (isCategoryDialogActiveFromGame) {
+        QuestionsManager::Instance->current_category_for_question = category;
+        AnswerButtonAnimator::Instance->NextLevelTask();
+    } else if (category) {
+        GameManager::Instance->StartGameWithCategory(*category);
+    } else {
+        GameManager::Instance->StartGame();
+    }
 }
 
 void CategoryManager::RerollCategoryWithButtonClick() {

@@ -5,6 +5,7 @@
 #include "quiz/Category.h"
 
 #include <array>
+#include <optional>
 #include <vector>
 
 class CategoryButton;
@@ -24,6 +25,7 @@ public:
 
     static constexpr char CATEGORY_STATISTIC_KEY[] = "category_statistic_";
     static constexpr std::size_t cardCount = 4;
+    static constexpr int paidCardPrice = 1;
 
     explicit CategoryManager(View view);
 
@@ -53,6 +55,7 @@ protected:
     void awake() override;
 
 private:
+    void playOn(const std::optional<Category>& category) const;
     /// The game that asked has been left.
     void dismiss();
     void RerollCategoryListView(bool withSound);

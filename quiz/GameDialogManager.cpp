@@ -14,17 +14,10 @@
 #include "quiz/QuestionsProgressBar.h"
 
 #include <algorithm>
-#include <array>
 
 namespace {
 
 constexpr std::int64_t topPrize = 1'000'000;
-
-struct Pin {
-    int multiplier;
-    int highestRoll;
-};
-constexpr std::array<Pin, 6> pins{{{2, 40}, {5, 65}, {10, 80}, {20, 90}, {50, 96}, {100, 99}}};
 
 Tween punch(const Node& target, float seconds) {
     return Tweens::punchScale(target, {0.2f, 0.2f}, seconds, 0, 2).ease(Ease::InOutQuad);
@@ -45,13 +38,13 @@ void GameDialogManager::awake() {
 }
 
 int GameDialogManager::multiplierForRoll(int roll) {
-    const auto pin = std::ranges::lower_bound(pins, roll, {}, &Pin::highestRoll);
-    return (pin != pins.end() ? *pin : pins.back()).multiplier;
+    const auto pin = std::ranges::lower_bound(bonusOdds, roll, {}, &Odds::highestRoll);
+    return (pin != bonusOdds.end() ? *pin : bonusOdds.back()).multiplier;
 }
 
 int GameDialogManager::getMultiplicationIndex(int multiplier) {
-    const auto pin = std::ranges::find(pins, multiplier, &Pin::multiplier);
-    return pin != pins.end() ? static_cast<int>(pin - pins.begin()) : 0;
+    const auto pin = std::ranges::find(bonusOdds, multiplier, &Odds::multiplier);
+    return pin != bonusOdds.end() ? static_cast<int>(pin - bonusOdds.begin()) : 0;
 }
 
 void GameDialogManager::GameEndDialogShow(GAME_END_STATE game_end_state) {
@@ -186,8 +179,8 @@ void GameDialogManager::GetPrize() {
 Routine GameDialogManager::countUp(int base, int increase, int iterations) {
     // Twice over the whole row, then on to the drawn pin.
     const std::size_t drawn = getMultiplicationIndex(bonus_multiplication);
-    for (std::size_t step = 0; step <= 2 * pins.size() + drawn; ++step) {
-        punch(view.multiplication_pins_list[step % pins.size()], 0.3f);
+    for (std::size_t step = 0; step <= 2 * bonusOdds.size() + drawn; ++step) {
+        punch(view.multiplication_pins_list[step % bonusOdds.size()], 0.3f);
         co_await Seconds(0.1);
     }
     co_await Seconds(0.1);

@@ -5,6 +5,7 @@
 #include "platform/engine/Tween.h"
 #include "quiz/GameEndState.h"
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -42,6 +43,13 @@ public:
         Color red;
         Vec2 button_group_scale{1, 1};
     };
+
+    struct Odds {
+        int multiplier;
+        int highestRoll;
+    };
+    /// In the order of the pins.
+    static constexpr std::array<Odds, 6> bonusOdds{{{2, 40}, {5, 65}, {10, 80}, {20, 90}, {50, 96}, {100, 99}}};
 
     explicit GameDialogManager(View view);
 

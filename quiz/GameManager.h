@@ -34,6 +34,7 @@ public:
     void Startup() override;
 
     void StartNewGame() { NewGame(); }
+    void StartGame() const;
     void StartGameWithCategory(const Category& category);
     void SetGameMode(GAME_MODE game_mode) { CURRENT_GAME_MODE = game_mode; }
     void IncreaseCurrentLevel() { ++current_lvl; }
@@ -57,7 +58,6 @@ private:
 
     void NewGame();
     void RestartGame();
-    void StartGame() const;
     void NextLevel();
     void PlayFireproofEffects() const;
 

@@ -10,14 +10,18 @@ Item {
     anchors.fill: parent
 
     Item { objectName: "managers" }
-    NightSky {}
+    NightSky { z: -1 }
 
     // Screens.
-    GameScreen {}
-    MainMenu {}
+    GameScreen { id: game; z: -1 }
+    MainMenu { id: menu; z: -1 }
 
     // Dialogs of the game screen.
     WalkAway {}
+    HintPopup { objectName: "try_again"; crest: "mascot/thinking"; titleKey: "try_again_title"; textKey: "try_again_text"; buttonKey: "try_again_button" }
+    HintPopup { objectName: "use_lifeline"; crest: "mascot/pointing"; titleKey: "use_lifeline_title"; textKey: "use_lifeline_text"; buttonKey: "use_lifeline_button" }
+    CategoryPicker { id: categoryPicker }
+    GameEnd {}
 
     // Dialogs of the main menu.
     SettingsDialog {}
@@ -29,6 +33,14 @@ Item {
     // Dialogs of a duel.
 
     // The wallet and its dialogs, which open over all of those.
+    GemsBonus { id: gemsBonus }
+    GemsShop { id: gemsShop }
+    WalletBar {
+        visible: menu.visible || game.visible
+        // It lies with the screens under every dialog, except those in which the balance matters.
+        z: categoryPicker.visible || gemsBonus.visible || gemsShop.visible ? 0 : -1
+        offersShop: (menu.visible || categoryPicker.visible) && !gemsBonus.visible && !gemsShop.visible
+    }
 
     // What may come up over any screen.
     RateDialog {}
@@ -37,7 +49,9 @@ Item {
 
     // What the device shows over the game: onboarding, prompts, adverts, the share sheet.
     ShareSheet {}
+    Advert {}
 
     Loading {}
+    ConsentForm {}
     Toast {}
 }

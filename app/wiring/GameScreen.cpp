@@ -1,6 +1,5 @@
 #include "app/wiring/QuizViews.h"
 #include "app/wiring/Wiring.h"
-#include "foundation/ui/UIDialogAnimator.h"
 #include "quiz/AnswerButton.h"
 #include "quiz/AnswerButtonAnimator.h"
 #include "quiz/AnswerButtonManager.h"
@@ -86,8 +85,7 @@ void widgets(Scene& scene) {
 }
 
 void controls(Scene& scene) {
-    scene.add<UIDialogAnimator>("walk_away", {.targetTransform = scene.node("walk_away.panel"),
-                                              .backgroundImage = scene.graphic("walk_away.backdrop")});
+    Wiring::animateDialog(scene, "walk_away");
     const GameButtonManager::View view{
         .saveMoneyDialog = scene.node("walk_away"),
         .money_txt_dialog = scene.text("walk_away.prize"),

@@ -107,6 +107,5 @@ void Wiring::mainMenu(Scene& scene) {
     menuDialogs(scene);
 
     // Start-up signals of services that this scene does not hold.
-    MainThread::post([] { MainMenuManager::Instance->AdsLoad(); });
     MainThread::post([] { MainMenuManager::Instance->PlayServicesDone(); });
 }

@@ -1,16 +1,12 @@
 #include "app/wiring/Wiring.h"
-#include "foundation/ui/UIDialogAnimator.h"
 #include "platform/desktop/ClipboardShareSheet.h"
 #include "shell/AddQuestion.h"
 #include "shell/MainMenuManager.h"
 
 void Wiring::menuDialogs(Scene& scene) {
     auto& menu = scene.component<MainMenuManager>("managers");
-    for (const char* name : {"unsupported", "rate", "feedback"}) {
-        const Node dialog = scene.node(name);
-        dialog.add<UIDialogAnimator>(
-            {.targetTransform = dialog.child("panel"), .backgroundImage = dialog.child<Graphic>("backdrop")});
-    }
+    for (const char* name : {"unsupported", "rate", "feedback"})
+        animateDialog(scene, name);
 
     scene.button("unsupported.close").onClick([&] { menu.ClosenoLongerSupportDialog(); });
     scene.button("unsupported.open").onClick([&] { menu.OpenNoLongerSupportDialogURL(); });

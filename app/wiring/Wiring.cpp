@@ -12,8 +12,11 @@ void Wiring::all(Scene& scene) {
 
     // The single-player game.
     gameScreen(scene);
+    categoryPicker(scene);
+    gameEnd(scene);
 
     // Gems, challenge, events and the property shop.
+    wallet(scene);
 
     // Duels.
 

@@ -9,6 +9,9 @@ namespace Wiring {
 /// Calls the others. Its order is the order in which components wake, and so the order of the bus's listeners.
 void all(Scene& scene);
 
+/// Gives a Dialog its way of coming and going.
+void animateDialog(Scene& scene, const std::string& name);
+
 void toasts(Scene& scene);
 void coreServices(Scene& scene);
 void languages(Scene& scene);
@@ -17,5 +20,9 @@ void gameScreen(Scene& scene);
 
 void mainMenu(Scene& scene);
 void menuDialogs(Scene& scene);
+
+void categoryPicker(Scene& scene);
+void gameEnd(Scene& scene);
+void wallet(Scene& scene);
 
 } // namespace Wiring

@@ -1,0 +1,16 @@
+import QtQuick
+import QtQuick.Layouts
+import Engine
+import ".."
+import "../controls"
+
+Dialog {
+    objectName: "consent"
+    titleKey: "consent_title"
+    crest: "mascot/host"
+    closable: false
+
+    Label { Layout.fillWidth: true; key: "consent_text" }
+    Button { objectName: ".agree"; Layout.fillWidth: true; primary: true; key: "consent_agree" }
+    Button { objectName: ".decline"; Layout.fillWidth: true; key: "consent_decline"; takesBackKey: true }
+}

@@ -1,0 +1,78 @@
+import QtQuick
+import Engine
+import ".."
+import "../controls"
+
+// Hearts and gems, at the top of both the main menu and the game screen.
+Item {
+    id: bar
+
+    // Whether a tap on the gems leads to the shop.
+    property bool offersShop: false
+
+    component Pill: Panel {
+        anchors.verticalCenter: parent.verticalCenter
+        width: parent.width
+        height: 84
+        radius: height / 2
+        color: Theme.well
+        borderWidth: Theme.border
+        borderColor: Theme.edge
+    }
+    component Burst: Emitter {
+        x: 48
+        y: 60
+        count: 12
+        lifetime: 0.9
+        particleSize: 36
+        speed: 420
+        spread: 360
+        gravity: 500
+    }
+
+    anchors.horizontalCenter: parent.horizontalCenter
+    y: Theme.gap
+    width: 500
+    height: Theme.tapSize
+
+    Row {
+        objectName: "wallet"
+        anchors.centerIn: parent
+        spacing: Theme.step
+
+        Tappable {
+            objectName: ".hearts"
+            width: 192
+            labelKey: "wallet_hearts"
+
+            Pill {}
+            Picture { objectName: ".icon"; x: 18; y: 28; width: 66; height: 66; source: "items/heart" }
+            // The game writes its one sign at four and a half times this size.
+            Figure { objectName: ".count"; x: 84; y: -4; width: 90; height: parent.height; size: 16; minSize: 12 }
+            Burst { objectName: ".used"; sources: ["items/heart"] }
+        }
+        Tappable {
+            id: gems
+            objectName: ".gems"
+            width: bar.offersShop ? 288 : 228
+            labelKey: "wallet_gems"
+            interactable: bar.offersShop
+
+            Pill { borderColor: gems.hovered && gems.interactable ? Theme.gem : Theme.edge }
+            Picture { x: 18; y: 28; width: 66; height: 66; source: "items/gem" }
+            Figure { objectName: ".count"; x: 90; width: 120; height: parent.height; size: Theme.textButton }
+            Panel {
+                visible: bar.offersShop
+                anchors { right: parent.right; rightMargin: Theme.step; verticalCenter: parent.verticalCenter }
+                width: 60
+                height: 60
+                radius: 30
+                color: Qt.darker(Theme.gem, gems.pressed ? 1.25 : 1)
+
+                Icon { anchors.centerIn: parent; width: 40; height: 40; name: "plus"; color: Theme.dark }
+            }
+            Burst { objectName: ".added"; count: 20; sources: ["items/gem", "items/sparkle"] }
+            Burst { objectName: ".used"; count: 5; direction: 270; spread: 90; speed: 240; sources: ["items/gem"] }
+        }
+    }
+}
