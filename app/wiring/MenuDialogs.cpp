@@ -21,24 +21,26 @@ void Wiring::menuDialogs(Scene& scene) {
     scene.button("feedback.send").onClick([&] { menu.SendFeedback(); });
     scene.button("feedback.close").onClick([&] { menu.RateAppDialogFeedBackClose(); });
 
-    auto& form = scene.add<AddQuestion>("managers", {
-                                                        .question = scene.inputField("add_question.question"),
-                                                        .a = scene.inputField("add_question.a"),
-                                                        .b = scene.inputField("add_question.b"),
-                                                        .c = scene.inputField("add_question.c"),
-                                                        .d = scene.inputField("add_question.d"),
-                                                        .addQuestionDialog = scene.node("add_question"),
-                                                    });
+    const AddQuestion::View fields{
+        .question = scene.inputField("add_question.question"),
+        .a = scene.inputField("add_question.a"),
+        .b = scene.inputField("add_question.b"),
+        .c = scene.inputField("add_question.c"),
+        .d = scene.inputField("add_question.d"),
+        .addQuestionDialog = scene.node("add_question"),
+    };
+    auto& form = scene.add<AddQuestion>("managers", fields);
     scene.button("menu.add_question").onClick([&] { form.openAddQuestionDialog(); });
     scene.button("add_question.send").onClick([&] { form.send(); });
     scene.button("add_question.close").onClick([&] { form.clearForm(); });
 
-    scene.add<desktop::ClipboardShareSheet>("managers", {
-                                                            .sheet = scene.node("share"),
-                                                            .picture = scene.image("share.picture"),
-                                                            .text = scene.text("share.text"),
-                                                            .copyText = scene.button("share.copy_text"),
-                                                            .copyPicture = scene.button("share.copy_picture"),
-                                                            .close = scene.button("share.close"),
-                                                        });
+    const desktop::ClipboardShareSheet::View sheet{
+        .sheet = scene.node("share"),
+        .picture = scene.image("share.picture"),
+        .text = scene.text("share.text"),
+        .copyText = scene.button("share.copy_text"),
+        .copyPicture = scene.button("share.copy_picture"),
+        .close = scene.button("share.close"),
+    };
+    scene.add<desktop::ClipboardShareSheet>("managers", sheet);
 }

@@ -34,6 +34,7 @@ RaisedButton {
         objectName: ".label"
         x: (parent.width - width + (Stage.mirrored ? -button.iconRoom : button.iconRoom)) / 2
         width: Math.min(implicitWidth, parent.width - 2 * Theme.gap - button.iconRoom)
+        y: Theme.step / 2
         height: parent.height - Theme.step
         size: Theme.textButton
         weight: Font.ExtraBold

@@ -112,5 +112,6 @@ Card {
             Tile { objectName: ".wins"; key: "stats_wins"; Face {} }
             Tile { objectName: ".duels"; key: "stats_duels"; Face {} }
         }
+        DragSurface { objectName: ".drag"; anchors.fill: tiles }
     }
 }

@@ -17,6 +17,8 @@ std::string overlay(const std::string& packagedFile, const Json::Object& changes
 
 /// Someone who has been here before, and whom the menu greets with no dialog.
 GameSetup returningPlayer(GameSetup setup) {
+    setup.stored.try_emplace("GAME_FIRST_GAME", 1);
+    setup.stored.try_emplace("GAME_DIFFICULTY_DIALOG_SHOWEN", 1);
     return setup;
 }
 

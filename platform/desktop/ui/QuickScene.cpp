@@ -3,6 +3,7 @@
 #include "platform/desktop/ui/AnimatorItem.h"
 #include "platform/desktop/ui/Canvas.h"
 #include "platform/desktop/ui/ControlItem.h"
+#include "platform/desktop/ui/DragItem.h"
 #include "platform/desktop/ui/LabelItem.h"
 #include "platform/desktop/ui/ParticlesItem.h"
 #include "platform/desktop/ui/PictureItem.h"
@@ -21,6 +22,7 @@ bool registerTypes() {
     qmlRegisterType<AnimatorItem>(module, 1, 0, "StateAnimator");
     qmlRegisterType<BlockerItem>(module, 1, 0, "Blocker");
     qmlRegisterType<ControlItem>(module, 1, 0, "Control");
+    qmlRegisterType<DragItem>(module, 1, 0, "DragSurface");
     qmlRegisterType<FieldItem>(module, 1, 0, "FieldControl");
     qmlRegisterType<LabelItem>(module, 1, 0, "RichText");
     qmlRegisterType<PanelItem>(module, 1, 0, "Panel");
