@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <sys/types.h>
+#include <vector>
+
+/// A program running in the background. It is killed with this object, or with the tests if they crash.
+class Daemon {
+public:
+    /// These return once the program listens on `port`.
+    static Daemon redis(std::uint16_t port, const std::string& password = {});
+    static Daemon rooms(std::uint16_t port, std::vector<std::string> options = {});
+
+    explicit Daemon(const std::vector<std::string>& command);
+    Daemon(Daemon&& other) noexcept;
+    ~Daemon();
+
+    void signal(int number) const;
+    /// Waits for the end. -1 when a signal caused it.
+    int exitStatus();
+
+    /// The corvantiske-rooms that was built with these tests.
+    static std::string roomsProgram();
+
+private:
+    pid_t process;
+};
+
+std::string loopbackAddress(std::uint16_t port);
