@@ -116,17 +116,18 @@ TEST_F(RoomsClient, NewsOfAnOldConnectionNeverReachesTheNextOne) {
     EXPECT_EQ(rooms.announced.property("avatar"), "a");
 }
 
-TEST_F(RoomsClient, AListenerDestroyedDuringACallbackIsNotCalled) {
-    struct Destroyer : Rooms::Listener {
-        void onJoinRandomFailed() override { other.reset(); }
-        std::unique_ptr<Destroyer> other;
-    } first;
-    first.other = std::make_unique<Destroyer>();
-    rooms.addListener(first);
-    rooms.addListener(*first.other);
+TEST_F(RoomsClient, AListenerRemovedDuringACallbackIsNotCalled) {
+    struct Remover : Rooms::Listener {
+        void onJoinRandomFailed() override { Rooms::get().removeListener(*later); }
+        Rooms::Listener* later = nullptr;
+    } remover;
+    rooms.addListener(remover);
+    Diary later(rooms);
+    remover.later = &later;
+
     rooms.joinRandomRoom();
     EXPECT_THAT(diary.nextFrame(), ElementsAre("random failed"));
-    EXPECT_FALSE(first.other);
+    EXPECT_THAT(later.nextFrame(), ElementsAre());
 }
 
 TEST(RoomsEvent, ValuesOfOtherTypesReadAsMissing) {

@@ -103,10 +103,8 @@ TEST_P(Behaviour, FullClosedAndUnlistedRoomsKeepOthersOut) {
     EXPECT_EQ(late.create("unlisted"), R"({"op":"failed","request":"create","reason":"exists"})"_json);
     EXPECT_EQ(late.joinOrCreate("unlisted")["created"], false);
 
-    closed.host.drain();
-    closed.host.send({{"op", "leave"}});
-    while (closed.host.receive()["op"] != "left") {
-    }
+    EXPECT_EQ(closed.host.receive()["op"], "player_left");
+    closed.host.leave();
     EXPECT_EQ(player().create("closed")["created"], true) << "an empty room gives up its name";
 }
 

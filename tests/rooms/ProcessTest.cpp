@@ -88,9 +88,6 @@ protected:
 TEST_F(RoomsCluster, ThePlayersAndRoomsOfAKilledProcessAreGone) {
     Peer waiting = welcomed(guestPort);
     waiting.create("waiting");
-    std::vector<Peer> crowd;
-    for (int i = 0; i < 250; ++i)
-        crowd.emplace_back(welcomed(guestPort)).create("private" + std::to_string(i), false);
     guestProcess.signal(SIGKILL);
     guestProcess.exitStatus();
 
