@@ -20,16 +20,16 @@ std::optional<int> parseNumber(std::string_view text, int most) {
 }
 
 std::optional<Address> Address::parse(std::string_view text, std::optional<std::uint16_t> defaultPort) {
-    std::optional<int> port = defaultPort;
+    int port = defaultPort ? *defaultPort : -1;
     if (const auto colon = text.rfind(':'); colon != none && !text.ends_with(']')) {
-        port = parseNumber(text.substr(colon + 1), 65535);
+        port = parseNumber(text.substr(colon + 1), 65535).value_or(-1);
         text = text.substr(0, colon);
     }
     if (text.starts_with('[') && text.ends_with(']'))
         text = text.substr(1, text.size() - 2);
-    if (!port || text.empty())
+    if (port < 0 || text.empty())
         return std::nullopt;
-    return Address{std::string(text), static_cast<std::uint16_t>(*port)};
+    return Address{std::string(text), static_cast<std::uint16_t>(port)};
 }
 
 std::string Address::text() const {
