@@ -45,7 +45,7 @@ private:
     void raise(int code, json data);
     void send(const json& message);
     void write();
-    void pingAfter(Clock::duration delay);
+    void pingAt(Clock::time_point time);
     void settle();
     bool survives(const Error& error);
 
@@ -158,7 +158,7 @@ void Player::greet() {
               {"properties", {{"avatar", std::string(80, 'a')}, {"score_duel", "12"}}}});
         send({{"op", "join_or_create"}, {"room", "Room" + std::to_string(number / 2)}, {"listed", true}});
         read();
-        pingAfter(run.randomUpTo(pingInterval));
+        pingAt(Clock::now() + run.randomUpTo(pingInterval));
     });
 }
 
@@ -187,7 +187,8 @@ void Player::hear(const json& message) {
 void Player::hearEvent(const json& message) {
     const json& data = message.at("data");
     if (data.at("sender") == (number ^ 1) && data.at("serial") == eventsHeard++)
-        run.outcome.delays.push_back(Clock::now().time_since_epoch() - Clock::duration(data.at("sent").get<Clock::rep>()));
+        run.outcome.delays.push_back(Clock::now().time_since_epoch() -
+                                     Clock::duration(data.at("sent").get<Clock::rep>()));
     else
         ++run.outcome.eventsMisdelivered;
     if (message.at("code") == 1)
@@ -232,12 +233,13 @@ void Player::write() {
     });
 }
 
-void Player::pingAfter(Clock::duration delay) {
-    pingTimer.expires_after(delay);
+void Player::pingAt(Clock::time_point time) {
+    pingTimer.expires_at(time);
     pingTimer.async_wait([this](Error) {
         stream.async_ping({}, [this](Error error) {
+            // Counted from the plan and not from now, or each hiccup of this tool would bunch the players up for good.
             if (survives(error))
-                pingAfter(pingInterval);
+                pingAt(pingTimer.expiry() + pingInterval);
         });
     });
 }
