@@ -28,7 +28,7 @@ StateAnimator {
 
     readonly property bool lit: tone.hsvValue > 0.7
     readonly property color brightSky: Qt.lighter(Theme.sky, 1.25)
-    readonly property color brightRight: Qt.lighter(Theme.right, 1.25)
+    readonly property color brightRight: Qt.lighter(Theme.right, 1.13)
     readonly property var whenClicked: ({ to: "clicked", trigger: "clicked" })
     readonly property var gone: ({ tracks: { presence: 0, live: false } })
     readonly property var appearing: ({
