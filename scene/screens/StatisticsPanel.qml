@@ -63,19 +63,13 @@ Card {
         Picture { objectName: ".coins"; source: "items/coins"; implicitWidth: 108; implicitHeight: 108 }
         ColumnLayout {
             objectName: ".money"
-            spacing: 6
+            spacing: 0
 
+            Figure { objectName: ".value"; Layout.fillWidth: true; align: RichText.Leading; size: 54; color: Theme.gold }
             TextRow {
-                Figure { objectName: ".value"; size: 54; color: Theme.gold }
-                Label {
-                    objectName: ".note"
-                    Layout.fillWidth: true
-                    Layout.preferredHeight: 76
-                    align: RichText.Trailing
-                    size: 36
-                }
+                Label { objectName: ".note"; Layout.maximumWidth: 456; size: Theme.textSmall; maxLines: 1 }
+                Bar { Layout.fillWidth: true; implicitHeight: 28; fillName: ".bar"; fillColor: Theme.gold }
             }
-            Bar { Layout.fillWidth: true; implicitHeight: 28; fillName: ".bar"; fillColor: Theme.gold }
         }
         IconButton { objectName: "menu.achievements"; icon: "achievement"; labelKey: "menu_achievements" }
     }

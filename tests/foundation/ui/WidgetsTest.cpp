@@ -5,6 +5,9 @@
 #include "tests/support/Game.h"
 #include "tests/support/Workbench.h"
 
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QWindow>
 #include <algorithm>
 
 namespace {
@@ -88,24 +91,43 @@ TEST(AutoPaste, TakesOnlyLettersAndDigits) {
     }
 }
 
+/// Presses in the middle of the window, moves by `first` and then up and to the left, all in pixels, and lets go.
+void dragFromTheMiddle(QPointF first) {
+    QWindow* window = QGuiApplication::topLevelWindows().constLast();
+    QPointF point(window->width() / 2, window->height() / 2);
+    const std::pair<QEvent::Type, QPointF> steps[] = {{QEvent::MouseButtonPress, {}},
+                                                      {QEvent::MouseMove, first},
+                                                      {QEvent::MouseMove, {-20, -20}},
+                                                      {QEvent::MouseButtonRelease, {}}};
+    for (const auto& [type, way] : steps) {
+        point += way;
+        QMouseEvent event(type, point, point, point, type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                          type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, {});
+        QCoreApplication::sendEvent(window, &event);
+    }
+}
+
 TEST(NestedScrolling, ADragStaysWithTheViewThatItBeganFor) {
-    Game game;
-    const Node tile = Scene::get().node("stats.iq");
-    Scene::get().text("stats.duels.caption").setText("A caption far too long for its tile");
-    Scene::get().node("stats").setSize({984, 900});
-    game.wait(0.1);
-    auto& nested = Scene::get().component<ScrollRectNested>("stats.tiles");
-    const auto drag = [&](Vec2 first) {
-        const Vec2 before = tile.worldPosition();
-        nested.OnBeginDrag(first);
-        nested.OnDrag({-40, 40});
-        nested.OnEndDrag();
-        return tile.worldPosition() - before;
+    Workbench bench(R"(
+        Flickable {
+            objectName: "outer"; anchors.fill: parent; contentHeight: 3000
+            Flickable {
+                objectName: "inner"; width: 1080; height: 3000; contentWidth: 3000; interactive: false
+                DragSurface { objectName: "surface"; width: 3000; height: 3000 }
+            }
+        })");
+    const DragArea surface(bench.scene.node("surface"));
+    bench.scene.add<ScrollRectNested>("inner", {surface, bench.scene.scrollView("outer")});
+    bench.frame();
+    const auto movedBy = [&](QPointF first) {
+        const Vec2 before = surface.worldPosition();
+        dragFromTheMiddle(first);
+        return surface.worldPosition() - before;
     };
 
-    EXPECT_EQ(drag({-9, 2}), Vec2(-40, 0));
-    EXPECT_EQ(drag({-2, 9}), Vec2(0, 40));
-    EXPECT_EQ(drag({-5, 5}), Vec2(-40, 0));
+    EXPECT_EQ(movedBy({-30, -5}), Vec2(-100, 0));
+    EXPECT_EQ(movedBy({-5, -30}), Vec2(0, 100));
+    EXPECT_EQ(movedBy({-30, -30}), Vec2(-100, 0));
 }
 
 } // namespace
