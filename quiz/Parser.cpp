@@ -8,6 +8,7 @@
 #include "platform/Calendar.h"
 #include "platform/Files.h"
 #include "platform/Strings.h"
+#include "progression/GemsManager.h"
 #include "shell/MainMenuManager.h"
 
 #include <algorithm>
@@ -108,6 +109,9 @@ void Parser::parseFinished() const {
         MainMenuManager::Instance->ParseDone();
     if (SettingsManager::Instance)
         SettingsManager::Instance->CheckKidsMode();
+    // Whether there are gems depends on the category bank, which may arrive after the wallet has opened.
+    if (GemsManager::Instance)
+        GemsManager::Instance->Initialize();
 }
 
 Parser::Questions Parser::getQuestionsArray(const std::string& name) {

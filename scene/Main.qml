@@ -36,10 +36,10 @@ Item {
     GemsBonus { id: gemsBonus }
     GemsShop { id: gemsShop }
     WalletBar {
-        visible: menu.visible || game.visible
+        visible: menu.shown || game.visible
         // It lies with the screens under every dialog, except those in which the balance matters.
         z: categoryPicker.visible || gemsBonus.visible || gemsShop.visible ? 0 : -1
-        offersShop: (menu.visible || categoryPicker.visible) && !gemsBonus.visible && !gemsShop.visible
+        offersShop: (menu.shown || categoryPicker.visible) && !gemsBonus.visible && !gemsShop.visible
     }
 
     // What may come up over any screen.

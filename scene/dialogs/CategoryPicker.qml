@@ -75,5 +75,5 @@ Dialog {
             }
         }
     }
-    Button { objectName: ".reroll"; Layout.fillWidth: true; color: Theme.gem }
+    Button { objectName: ".reroll"; Layout.fillWidth: true; icon: "refresh" }
 }

@@ -6,11 +6,14 @@ import "../controls"
 
 // The end of loading shows the outer object; games and duels hide the inner one.
 Item {
+    readonly property alias shown: page.visible
+
     objectName: "main_screen"
     anchors.fill: parent
     visible: false
 
     Item {
+        id: page
         objectName: "menu"
         anchors.fill: parent
 
