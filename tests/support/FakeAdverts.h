@@ -14,8 +14,8 @@ public:
         void destroy() override { destroyed = true; }
 
         // Through copies, because a listener takes itself off.
-        void close() { std::function(onClosed)(); }
-        void fail() { std::function(onFailed)("no surface"); }
+        void close() { std::invoke(std::function(onClosed)); }
+        void fail() { std::invoke(std::function(onFailed), "no surface"); }
 
         /// Set once it is shown.
         std::function<void()> onReward;
