@@ -111,7 +111,7 @@ StateAnimator {
     // Decides the font size. A short answer may fill one line, a long one two smaller ones.
     component Measure: Words {
         visible: false
-        height: text.length > 28 ? 112 : 66
+        height: text.length > 28 ? 100 : 66
     }
 
     // The empty seat of an answer that has not come yet, or has been taken away.

@@ -7,6 +7,16 @@ Item {
     // How the host feels about the last answer: the name of one of its pictures.
     readonly property alias mood: flash.mood
 
+    // One for each colour, because tinting a picture this large anew would cost a frame.
+    component Flash: Picture {
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 840
+        width: 1320
+        height: 1020
+        stretch: true
+        source: "items/glow"
+    }
+
     anchors.fill: parent
 
     StateAnimator {
@@ -39,32 +49,23 @@ Item {
     StateAnimator {
         id: flash
 
-        property real strength: 0
-        property color tone: Theme.sky
+        property real chosen: 0
+        property real won: 0
+        property real lost: 0
         property string mood: "host"
-
-        function verdict(tone, mood) {
-            return { length: 2.4, tracks: { tone, mood, strength: [[0, 0.2], [0.12, 0.7], [1, 0]] }, next: "idle" }
-        }
+        readonly property var burst: [[0, 0.2], [0.12, 0.7], [1, 0]]
 
         objectName: ".flash"
         anchors.fill: parent
         clips: ({
             idle: {},
-            flash_bg_click: { length: 2.4, tracks: { mood: "thinking", strength: [[0, 0], [0.15, 0.4], [0.8, 0]] }, next: "idle" },
-            flash_bg: verdict(Theme.right, "happy"),
-            flash_bg_lose: verdict(Theme.wrong, "sad")
+            flash_bg_click: { length: 2.4, tracks: { mood: "thinking", chosen: [[0, 0], [0.15, 0.4], [0.8, 0]] }, next: "idle" },
+            flash_bg: { length: 2.4, tracks: { mood: "happy", won: burst }, next: "idle" },
+            flash_bg_lose: { length: 2.4, tracks: { mood: "sad", lost: burst }, next: "idle" }
         })
 
-        Picture {
-            anchors.horizontalCenter: parent.horizontalCenter
-            y: 840
-            width: 1440
-            height: 1080
-            stretch: true
-            opacity: flash.strength
-            source: "items/glow"
-            color: flash.tone
-        }
+        Flash { color: Theme.sky; opacity: flash.chosen }
+        Flash { color: Theme.right; opacity: flash.won }
+        Flash { color: Theme.wrong; opacity: flash.lost }
     }
 }
