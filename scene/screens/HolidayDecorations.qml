@@ -2,7 +2,7 @@ import QtQuick
 import Engine
 import ".."
 
-// Snow and baubles over the head of the main menu. The snow melts before it reaches the buttons.
+// Snow, a tree and a bauble over the head of the main menu. The snow melts before it reaches the buttons.
 Emitter {
     objectName: ".holiday"
     visible: false
@@ -23,5 +23,18 @@ Emitter {
     spin: 60
 
     Picture { x: 288; y: 348; width: 120; height: 120; source: "holidays/christmas" }
-    Picture { x: 12; y: 156; width: 84; height: 84; source: "holidays/bauble" }
+    Picture {
+        x: -6
+        y: 168
+        width: 84
+        height: 84
+        source: "holidays/bauble"
+
+        Rectangle {
+            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.top; bottomMargin: -6 }
+            width: Theme.border
+            height: parent.y + Stage.overscanY + 6
+            color: Theme.edge
+        }
+    }
 }
