@@ -52,8 +52,11 @@ void GameManager::Startup() {
 }
 
 void GameManager::NewGame() {
-    Bus::broadcast(GameEvent::GAME_LEFT);
     const bool isEvent = CURRENT_GAME_MODE == GAME_MODE::Event;
+    if (!isEvent && !Parser::Instance->isCallback && !Parser::Instance->ensureQuestions())
+        return;
+
+    Bus::broadcast(GameEvent::GAME_LEFT);
     view.GameScreen.setActive(true);
     view.MainMenuScreen.setActive(false);
     view.moneyTree.setActive(!isEvent);
