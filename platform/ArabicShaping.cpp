@@ -3,6 +3,7 @@
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
 #include <unicode/ushape.h>
+#include <utility>
 
 namespace ArabicShaping {
 namespace {
@@ -11,6 +12,10 @@ constexpr char16_t lam = u'\u0644';
 
 bool isMark(char16_t character) {
     return u_charType(character) == U_NON_SPACING_MARK;
+}
+
+bool isLamAlef(char16_t form) {
+    return form >= u'\uFEF5' && form <= u'\uFEFC';
 }
 
 } // namespace
@@ -25,23 +30,22 @@ std::string shape(std::string_view richText) {
     std::u16string forms = letters;
     const auto length = static_cast<int>(letters.size());
     UErrorCode status = U_ZERO_ERROR;
-    u_shapeArabic(letters.data(), length, forms.data(), length,
-                  U_SHAPE_LETTERS_SHAPE | U_SHAPE_LENGTH_FIXED_SPACES_NEAR, &status);
+    u_shapeArabic(letters.data(), length, forms.data(), length, U_SHAPE_LETTERS_SHAPE | U_SHAPE_LENGTH_GROW_SHRINK,
+                  &status);
     if (U_FAILURE(status))
         return std::string(richText);
 
-    // A ligature takes the alef's place and leaves a space in the lam's; the lam's marks need it to come first.
-    for (std::size_t i = 1; i < forms.size(); ++i)
-        if (letters[i - 1] == lam && forms[i - 1] == u' ')
-            std::swap(forms[i - 1], forms[i]);
-
+    // A ligature takes the lam's place, so that the lam's marks follow it, and the alef is left out.
     icu::UnicodeString shaped;
     auto nextForm = forms.begin();
+    bool alefIsMerged = false;
     for (const char16_t character : source) {
-        const char16_t form = isMark(character) ? character : *nextForm++;
-        const bool mergedIntoLigature = form == u' ' && character != u' ';
-        if (!mergedIntoLigature)
-            shaped += form;
+        if (isMark(character)) {
+            shaped += character;
+        } else if (!std::exchange(alefIsMerged, false)) {
+            alefIsMerged = character == lam && isLamAlef(*nextForm);
+            shaped += *nextForm++;
+        }
     }
     std::string text;
     return shaped.toUTF8String(text);

@@ -11,22 +11,22 @@ void Wiring::languages(Scene& scene) {
     const Button current = scene.button("language.current");
     const InputField search = scene.inputField("language.search");
 
-    auto& languages = scene.add<LanguageManager>(
-        "managers", {
-                        .LanguageItemViewTemplate = scene.prototype("language.row"),
-                        .LanguageInputField = search,
-                        .scroller = scene.scrollView("language.scroller"),
-                        .LanguagesContentGroup = scene.node("language.rows"),
-                        .DropdownView = list,
-                        .MainLanguageItemView = &current.add<LanguageItemView>(LanguageItemView::View::of(current)),
-                        .main_menu_flag_button_img = scene.image("menu.language.icon"),
-                    });
+    const LanguageManager::View view{
+        .LanguageItemViewTemplate = scene.prototype("language.row"),
+        .LanguageInputField = search,
+        .scroller = scene.scrollView("language.scroller"),
+        .LanguagesContentGroup = scene.node("language.rows"),
+        .DropdownView = list,
+        .MainLanguageItemView = &current.add<LanguageItemView>(LanguageItemView::View::of(current)),
+        .main_menu_flag_button_img = scene.image("menu.language.icon"),
+    };
+    auto& languages = scene.add<LanguageManager>("managers", view);
     scene.add<LocalizationManager>("managers");
     current.onClick([&] { languages.ShowDropdown(); });
     search.onValueChanged([&](const std::string& input) { languages.FilterDropdown(input); });
 
-    auto& animator = dialog.add<UIDialogAnimator>(
-        {.targetTransform = scene.node("language.panel"), .backgroundImage = scene.graphic("language.backdrop")});
+    animateDialog(scene, "language");
+    auto& animator = *dialog.component<UIDialogAnimator>();
     scene.button("menu.language").onClick([dialog, list] {
         // The button toggles the list, which may have been left open.
         list.setActive(false);

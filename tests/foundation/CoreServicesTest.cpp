@@ -15,6 +15,7 @@ using Pulses = std::vector<Haptics::Pulse>;
 TEST(Sounds, ComeWithTheirHapticWhileVibrationIsOn) {
     FakeHaptics haptics;
     Game game;
+    Scene::get().node("menu").setActive(false); // Its speech bubble ticks.
     const auto feel = [&](void (AudioManager::*play)()) {
         haptics.pulses.clear();
         game.audio.effects.clear();

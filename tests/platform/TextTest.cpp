@@ -90,6 +90,7 @@ TEST(ArabicShaping, JoinsLettersAndLeavesTheRest) {
         {"سلام", "\uFEB3\uFEFC\uFEE1"},
         {"بَيْت", "\uFE91\u064E\uFEF4\u0652\uFE96"},
         {"لَا", "\uFEFB\u064E"},
+        {"لا من لا", "\uFEFB \uFEE3\uFEE6 \uFEFB"},
         {" <color=#19A4FF>من</color> (12) 😀 ", " <color=#19A4FF>\uFEE3\uFEE6</color> (12) 😀 "},
         {"", ""},
     };
