@@ -124,8 +124,8 @@ Item {
                             }
                         }
                     }
-                    Button { objectName: ".draw_bonus"; Layout.fillWidth: true; primary: true; icon: "gift"; key: "end_draw_bonus" }
-                    Button { objectName: ".skip_bonus"; Layout.fillWidth: true; implicitHeight: Theme.tapSize; key: "end_skip_bonus" }
+                    Button { id: draw; objectName: ".draw_bonus"; Layout.fillWidth: true; primary: true; icon: "gift"; key: "end_draw_bonus" }
+                    Button { objectName: ".skip_bonus"; Layout.fillWidth: true; implicitHeight: Theme.tapSize; key: "end_skip_bonus"; interactable: draw.interactable }
                 }
             }
             ColumnLayout {

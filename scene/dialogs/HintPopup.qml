@@ -10,6 +10,7 @@ Dialog {
     property alias buttonKey: ok.key
 
     closable: false
+    spacing: Theme.corner
 
     Label { id: words; Layout.fillWidth: true }
     TextRow {

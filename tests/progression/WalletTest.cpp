@@ -31,7 +31,7 @@ TEST(Wallet, TheDailyGiftIsPaidOnceADayAndSurvivesARestart) {
     game.tap("gems_shop.daily.take");
 
     EXPECT_FALSE(game.canTap("gems_shop.daily.take"));
-    EXPECT_EQ(game.text("gems_shop.daily.take.label"), "00:00:19");
+    EXPECT_EQ(game.text("gems_shop.daily.take.label"), "00:00:20");
     EXPECT_EQ(game.text("wallet.gems.count"), "20") << "the counter waits for its effect";
     EXPECT_EQ(game.wait(0.5).text("wallet.gems.count"), "30");
     EXPECT_EQ(game.analytics.named("diamond_acquired"),

@@ -1,3 +1,4 @@
+#include "foundation/PrefsController.h"
 #include "platform/engine/Bus.h"
 #include "platform/engine/Random.h"
 #include "quiz/GameDialogManager.h"
@@ -63,6 +64,7 @@ TEST(GameEnd, EveryEndingPaysWhatItShowsAndOffersAWayOn) {
         {GameEvent::NO_LOSE_GAME_END, 16, 1'000'000, true, "end.share", true},
     };
     Game game;
+    PrefsController::playerRatedApp();
     long winnings = 0;
     for (const Ending& ending : endings) {
         SCOPED_TRACE(std::string(ending.message) + " at " + std::to_string(ending.level));
