@@ -9,6 +9,7 @@
 #include "progression/CurrencyManager.h"
 #include "quiz/Parser.h"
 #include "shell/MainMenuManager.h"
+#include "quiz/MoneyTree.h"
 
 #include <algorithm>
 
@@ -121,6 +122,8 @@ void LocalizationManager::UpdateUI() {
         SettingsManager::Instance->updateSettings();
     if (MainMenuManager::Instance)
         MainMenuManager::Instance->SetStatisticPanel();
+    if (MoneyTree::Instance)
+        MoneyTree::Instance->ChangeLanguage();
     if (CurrencyManager::Instance)
         CurrencyManager::Instance->OnChangeLanguage();
 }

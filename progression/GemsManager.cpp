@@ -13,13 +13,16 @@
 #include "quiz/CategoryManager.h"
 #include "quiz/GameTimer.h"
 #include "quiz/Parser.h"
+#include "quiz/LifeLineManager.h"
+#include "quiz/AnswerButtonAnimator.h"
 
 namespace {
 
 /// The category and after-answer dialogs hold the timer themselves, so the shop leaves it alone there.
 bool shopHoldsTimer() {
     return GameTimer::Instance && SettingsManager::Instance->GameWithTimer && GameTimer::Instance->IsTimerActive() &&
-           !CategoryManager::Instance->IsCategoryDialogActive();
+           !CategoryManager::Instance->IsCategoryDialogActive() &&
+           !AnswerButtonAnimator::Instance->IsCorrectAnswerDialogActive();
 }
 
 DateTime nextMidnight() {
@@ -62,6 +65,8 @@ void GemsManager::GemsUIActive(bool value) const {
 
 void GemsManager::UpdateGemsUI() const {
     CurrencyManager::Instance->UpdateUITexts();
+    if (LifeLineManager::Instance && CurrencyManager::Instance->gemsCount <= 0)
+        LifeLineManager::Instance->SetLifeLinesGemsPricesIconsVisibility();
 }
 
 void GemsManager::OpenGemsShopDialog() {
@@ -81,6 +86,8 @@ void GemsManager::OpenGemsShopDialog() {
     AudioManager::Instance->playClick();
     if (shopHoldsTimer())
         GameTimer::Instance->Pause();
+    if (AnswerButtonAnimator::Instance)
+        AnswerButtonAnimator::Instance->StopCorrectDialogButtonTimerAnimation();
     if (FireBaseInit::Instance)
         FireBaseInit::Instance->LogEvent("gems_shop_shown");
 }

@@ -16,6 +16,10 @@
 #include "quiz/ParticleEffectsManager.h"
 #include "quiz/QuestionsManager.h"
 #include "quiz/QuestionsProgressBar.h"
+#include "quiz/LifeLineManager.h"
+#include "quiz/MoneyTreeProgress.h"
+#include "quiz/AfterAnswerDialog.h"
+#include "quiz/AnswerExplainManager.h"
 
 namespace {
 
@@ -50,6 +54,15 @@ Color moneyShineAfter(int level) {
 void endWithConfetti(const char* message) {
     Bus::broadcast(message);
     ParticleEffectsManager::Instance->BottomConfetti();
+}
+
+/// Runs `next` when the player has seen the after-answer dialog, or at once where there is none.
+void continueAfterDialog(bool answeredCorrectly, std::function<void()> next) {
+    const std::int64_t disabled = FireBaseInit::Instance ? FireBaseInit::Instance->DisableAfterAnswerDialog : 0;
+    if (disabled == 2 || (disabled == 1 && answeredCorrectly) || !SettingsManager::Instance->IsGemCurrencyEnabled())
+        next();
+    else
+        AfterAnswerDialog::Instance->open(answeredCorrectly, std::move(next));
 }
 
 bool IsNeedToShowCategoryDialog() {
@@ -91,6 +104,7 @@ void AnswerButtonAnimator::awake() {
 void AnswerButtonAnimator::OnGameStart() {
     view.buttonsContainer.SetAnimationSpeed(speed());
     atmosphereController.ResetAtmosphere();
+    AfterAnswerDialog::Instance->HideExplainDialogWithoutAnimation();
     lose_money_dialog_shown = 0;
     SetButtonsInteractable(false);
     if (QuestionsProgressBar::Instance)
@@ -116,7 +130,16 @@ void AnswerButtonAnimator::SetButtonsInteractable(bool value) const {
         button.component<AnswerButton>()->SetInteractable(value);
     view.uiElements.saveButton.setInteractable(value);
     view.uiElements.moneyTreeButton.setInteractable(value);
+    LifeLineManager::Instance->buttonsInteractable = value;
     BackOnGame::Instance->Interactable(value);
+}
+
+void AnswerButtonAnimator::StopCorrectDialogButtonTimerAnimation() const {
+    AfterAnswerDialog::Instance->StopCorrectDialogButtonTimerAnimation();
+}
+
+bool AnswerButtonAnimator::IsCorrectAnswerDialogActive() const {
+    return AfterAnswerDialog::Instance->IsCorrectAnswerDialogActive();
 }
 
 Routine AnswerButtonAnimator::ShowAllButtons() const {
@@ -127,6 +150,7 @@ Routine AnswerButtonAnimator::ShowAllButtons() const {
         button.play("game_button_show_single");
         co_await Seconds(BUTTON_SHOW_DELAY / speed());
     }
+    LifeLineManager::Instance->StartHintReminder();
     SetButtonsInteractable(true);
     GameManager::Instance->AnswersButtonsAnimationShowFinish();
 }
@@ -149,6 +173,7 @@ void AnswerButtonAnimator::OnPlayerChoseAnswer(const Animator& button) {
     SetButtonsInteractable(false);
     button.setTrigger("clicked");
     playBackground(view.uiElements.flashBackground, "flash_bg_click");
+    AnswerExplainManager::Instance->SaveQuestion();
 }
 
 void AnswerButtonAnimator::OnPlayerCorrectAnswer(const Animator& button) {
@@ -162,6 +187,7 @@ void AnswerButtonAnimator::OnPlayerWrongAnswer(const Animator& button, int /*cor
 
 void AnswerButtonAnimator::TimeOut() {
     SetButtonsInteractable(false);
+    AnswerExplainManager::Instance->SaveQuestion();
     QuestionsManager::Instance->ParsePreviewQuestion();
     correctButton().play("timer_wrong_answer_correct_flashing");
     playBackground(view.uiElements.flashBackground, "flash_bg_lose");
@@ -197,14 +223,15 @@ void AnswerButtonAnimator::AnimationEnd(const std::string& state) {
 }
 
 void AnswerButtonAnimator::OnCorrectAnimationEnd() {
-    AfterCorrectAnswerAnimationTask();
+    continueAfterDialog(true, [this] { AfterCorrectAnswerAnimationTask(); });
 }
 
 void AnswerButtonAnimator::OnWrongAnimationEnd() {
-    AfterWrongAnswerAnimationTask();
+    continueAfterDialog(false, [this] { AfterWrongAnswerAnimationTask(); });
 }
 
 void AnswerButtonAnimator::AfterCorrectAnswerAnimationTask() {
+    AfterAnswerDialog::Instance->CorrectAnswerDialogHide();
     if (isLastNoLosingQuestion()) {
         GameManager::Instance->IncreaseCurrentLevel();
         startRoutine(NoLoseEndGame());
@@ -217,7 +244,14 @@ void AnswerButtonAnimator::AfterCorrectAnswerAnimationTask() {
 
 Routine AnswerButtonAnimator::HideAnswersButtons() {
     co_await hideButtonsInTurn();
-    NextLevel();
+    if (isMode(GAME_MODE::Event)) {
+        NextLevel();
+    } else if (FireBaseInit::Instance->ShowMoneyTreeInAnswerAnimation) {
+        MoneyTreeProgress::Instance->ShowMoneyTreeNextLevel();
+    } else {
+        MoneyTreeProgress::Instance->UpdateMoneyTreeProgress();
+        NextLevel();
+    }
     QuestionsManager::Instance->HideQuestion();
     const int level = GameManager::Instance->current_lvl;
     view.uiElements.moneyShine.setColor(moneyShineAfter(level));
@@ -247,6 +281,7 @@ Routine AnswerButtonAnimator::NoLoseEndGame() const {
 }
 
 void AnswerButtonAnimator::AfterWrongAnswerAnimationTask() {
+    AfterAnswerDialog::Instance->CorrectAnswerDialogHide();
     if (AdsManager::Instance->isPlayerRewarded)
         HandleSubsequentMistake();
     else
@@ -268,6 +303,7 @@ void AnswerButtonAnimator::HandleSubsequentMistake() {
         startRoutine(NoLoseEndGameWithWrongAnswer());
     } else if (isMode(GAME_MODE::NoLosing)) {
         QuestionsProgressBar::Instance->setWrong(questionsCounted());
+        MoneyTreeProgress::Instance->OnPlayerWrongAnswerNoLosing();
         ChangeQuestionAnimationStart();
     } else {
         Bus::broadcast(GameEvent::GAME_LOSE);
@@ -277,6 +313,7 @@ void AnswerButtonAnimator::HandleSubsequentMistake() {
 
 Routine AnswerButtonAnimator::NoLoseEndGameWithWrongAnswer() const {
     co_await Seconds(endPause);
+    MoneyTreeProgress::Instance->OnPlayerWrongAnswerNoLosing();
     QuestionsProgressBar::Instance->setWrong(GameVariables::questionsInGame);
     endWithConfetti(GameEvent::NO_LOSE_GAME_END);
 }

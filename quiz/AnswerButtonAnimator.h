@@ -27,6 +27,9 @@ public:
     void NextLevel();
     void NextLevelTask();
     void ChangeQuestionAnimationStart();
+    /// The after-answer dialog waits for the player from now on.
+    void StopCorrectDialogButtonTimerAnimation() const;
+    bool IsCorrectAnswerDialogActive() const;
     void FadeIn(int currentLevel) { atmosphereController.FadeIn(currentLevel); }
     /// A watched video starts the count of forgiven mistakes again.
     void UserViewedAds() { lose_money_dialog_shown = 0; }

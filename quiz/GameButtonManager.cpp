@@ -11,6 +11,8 @@
 #include "quiz/GameTimer.h"
 #include "quiz/GameVariables.h"
 #include "shell/MainMenuManager.h"
+#include "quiz/MoneyTree.h"
+#include "quiz/MoneyTreeProgress.h"
 
 namespace {
 
@@ -55,12 +57,15 @@ void GameButtonManager::setPanelOpen(bool open) const {
 }
 
 void GameButtonManager::ShowMoneyTree() {
+    AnswerButtonAnimator::Instance->StopCorrectDialogButtonTimerAnimation();
+    MoneyTree::Instance->HideMoneyTreeSkipText();
     if (std::exchange(isNextLevel, false))
         AnswerButtonAnimator::Instance->NextLevel();
     MoneyTreeCoroutine.stop();
 
     const bool open = !isPanelOpen();
     if (open) {
+        MoneyTreeProgress::Instance->OpenProgress();
         if (FireBaseInit::Instance)
             FireBaseInit::Instance->LogEvent("game_show_money_tree_click");
     }
@@ -68,6 +73,7 @@ void GameButtonManager::ShowMoneyTree() {
 }
 
 void GameButtonManager::ShowMoneyTreeNextLevel() {
+    MoneyTree::Instance->ShowMoneyTreeSkipText();
     isNextLevel = !isPanelOpen();
     setPanelOpen(isNextLevel);
     if (isNextLevel)
@@ -110,6 +116,7 @@ void GameButtonManager::SaveMoney() const {
 
 void GameButtonManager::RestartGame() {
     playClick();
+    MoneyTreeProgress::Instance->Reset();
     GameManager::Instance->StartNewGame();
     logNewGame("play_again");
     startRoutine(PlayAgainDelay());
@@ -122,6 +129,7 @@ Routine GameButtonManager::PlayAgainDelay() const {
 
 void GameButtonManager::RestartWonGame() const {
     playClick();
+    MoneyTreeProgress::Instance->Reset();
     Bus::broadcast(GameEvent::NEW_GAME);
     if (MainMenuManager::Instance)
         MainMenuManager::Instance->checkRate();

@@ -18,11 +18,17 @@
 #include "quiz/QuestionsManager.h"
 #include "quiz/QuestionsProgressBar.h"
 #include "shell/MainMenuManager.h"
+#include "quiz/LifeLineManager.h"
+#include "quiz/MoneyTree.h"
 
 namespace {
 
 const char* connectionStatus() {
     return Device::get().isInternetReachable() ? "online" : "offline";
+}
+
+void showAmountPlayedFor(int level) {
+    MoneyTree::Instance->setMoney(GameVariables::GetLevelPrizeString(level + 1));
 }
 
 void stopMusic() {
@@ -79,6 +85,7 @@ void GameManager::RestartGame() {
     RewardsManager::Instance->ResetHeartUsageForNewGame();
     PrefsController::increaseStastistic(PrefsOptions::GAMES_PLAYED);
     current_lvl = 1;
+    showAmountPlayedFor(current_lvl);
     GameDialogManager::Instance->ResetDialog();
 }
 
@@ -112,6 +119,7 @@ void GameManager::NextLevel() {
     if (CURRENT_GAME_MODE == GAME_MODE::Event)
         return;
     ++current_lvl;
+    showAmountPlayedFor(current_lvl);
     if (CURRENT_GAME_MODE != GAME_MODE::NoLosing &&
         (current_lvl == LEVEL_FIRST_FIREPROOF || current_lvl == LEVEL_SECOND_FIREPROOF))
         PlayFireproofEffects();
@@ -129,6 +137,7 @@ void GameManager::PlayFireproofEffects() const {
 
 void GameManager::endGame(GAME_END_STATE state) {
     CURRENT_GAME_END_STATE = state;
+    LifeLineManager::Instance->StopHintReminder();
     stopMusic();
 }
 
@@ -172,9 +181,10 @@ std::int64_t GameManager::getMoneyByGameEndState(GAME_END_STATE state) const {
 }
 
 void GameManager::SendEndGameFirebaseAnalyticsEvent(const std::string& game_event, int game_current_lvl) const {
+    const int lifelinesUsed = std::exchange(LifeLineManager::Instance->hints_used_count, 0);
     if (FireBaseInit::Instance)
         FireBaseInit::Instance->LogEvent("game_end", {{"result", game_event},
-                                                      {"level", game_current_lvl},
+                                                      {"level", game_current_lvl}, {"lifelines_used", lifelinesUsed},
                                                       {"game_mode", nameOf(CURRENT_GAME_MODE)},
                                                       {"connection_status", connectionStatus()}});
 }

@@ -18,10 +18,13 @@ Item {
 
     // Dialogs of the game screen.
     WalkAway {}
+    PhoneFriend {}
+    Explanation {}
     HintPopup { objectName: "try_again"; crest: "mascot/thinking"; titleKey: "try_again_title"; textKey: "try_again_text"; buttonKey: "try_again_button" }
     HintPopup { objectName: "use_lifeline"; crest: "mascot/pointing"; titleKey: "use_lifeline_title"; textKey: "use_lifeline_text"; buttonKey: "use_lifeline_button" }
     CategoryPicker { id: categoryPicker }
     GameEnd {}
+    BugReport {}
 
     // Dialogs of the main menu.
     SettingsDialog {}

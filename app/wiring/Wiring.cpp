@@ -11,7 +11,10 @@ void Wiring::all(Scene& scene) {
     mainMenu(scene);
 
     // The single-player game.
+    moneyTree(scene);
     gameScreen(scene);
+    lifelines(scene);
+    afterAnswer(scene);
     categoryPicker(scene);
     gameEnd(scene);
 

@@ -16,7 +16,11 @@ void toasts(Scene& scene);
 void coreServices(Scene& scene);
 void languages(Scene& scene);
 void settings(Scene& scene);
+/// Before gameScreen: the ladder must hear of a new game before the game's controller does.
+void moneyTree(Scene& scene);
 void gameScreen(Scene& scene);
+void lifelines(Scene& scene);
+void afterAnswer(Scene& scene);
 
 void mainMenu(Scene& scene);
 void menuDialogs(Scene& scene);

@@ -374,7 +374,7 @@ float eased(Ease ease, float progress) {
     static const Curve curves[] = {Curve::Linear,   Curve::InSine,   Curve::OutSine,   Curve::InOutSine,
                                    Curve::InQuad,   Curve::OutQuad,  Curve::InOutQuad, Curve::OutCubic,
                                    Curve::OutQuart, Curve::OutQuint, Curve::InExpo,    Curve::OutExpo,
-                                   Curve::InBack,   Curve::OutBack,  Curve::OutBounce, Curve::InOutBounce};
+                                   Curve::InBack,   Curve::OutBack, Curve::InBounce, Curve::OutBounce, Curve::InOutBounce};
     return static_cast<float>(curves[static_cast<int>(ease)].valueForProgress(progress));
 }
 

@@ -20,6 +20,7 @@ enum class Ease {
     OutExpo,
     InBack,
     OutBack,
+    InBounce,
     OutBounce,
     InOutBounce,
 };

@@ -45,7 +45,7 @@ Item {
             icon: "ladder"
             labelKey: "game_ladder"
         }
-        PrizeBanner { anchors.horizontalCenter: parent.horizontalCenter; y: 168 }
+        PrizeBanner { id: banner; anchors.horizontalCenter: parent.horizontalCenter; y: 168 }
     }
     Item { id: eventHeaderPlace; x: Theme.margin; y: 168; width: Theme.contentWidth; height: 156 }
 
@@ -71,10 +71,21 @@ Item {
         }
     }
 
+    // The game may move the lifelines to the front of this column, which pushes the question and its answers down.
+    Column {
+        id: stack
+        x: Theme.margin
+        y: 420
+        spacing: Theme.gap
+
+        Item { id: questionRoom; width: Theme.contentWidth; height: 1248 }
+        LifelinePanel {}
+    }
+
     Card {
         id: card
         x: Theme.margin
-        y: 420
+        y: stack.y + questionRoom.y
         width: Theme.contentWidth
         height: 564
         sheen: 1.15
@@ -117,7 +128,7 @@ Item {
 
         visible: ladderGroup.visible
         x: Stage.mirrored ? parent.width - width - 54 : 54
-        y: (abovePins ? pins.y : card.y + Theme.step) - height
+        y: (abovePins ? pins.y : stack.y + Theme.step) - height
         width: abovePins ? 168 : 228
         height: width
         flipped: Stage.mirrored
@@ -128,7 +139,7 @@ Item {
         objectName: ".timer"
         visible: false
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 372
+        y: card.y - 48
     }
 
     Repeater {
@@ -143,7 +154,7 @@ Item {
             name: "game.answer." + index
             letter: modelData
             x: Theme.margin
-            y: 1020 + index * (height + Theme.gap)
+            y: card.y + 600 + index * (height + Theme.gap)
 
             Item {
                 objectName: "+.poll_track"
@@ -177,8 +188,6 @@ Item {
         }
     }
 
-    Item { id: lifelinesPlace; x: Theme.margin; y: 1692; width: Theme.contentWidth; height: 192 }
-
     Repeater {
         model: 4
 
@@ -187,7 +196,7 @@ Item {
 
             objectName: ".answer." + index + ".confetti"
             x: 180
-            y: 1056 + index * 168
+            y: card.y + 636 + index * 168
             width: screen.width - 2 * x
             height: 48
             colors: screen.confettiColors
@@ -199,13 +208,8 @@ Item {
         }
     }
 
-    Item {
-        id: moneyTreePlace
-        anchors.fill: parent
-
-        StateAnimator { objectName: "money_tree"; clips: ({ idle: {}, moneytree_show: {}, moneytree_hide: {} }) }
-    }
-    Label { objectName: "after_answer.correct"; visible: false }
+    AfterAnswer { panelTop: card.y + card.height + Theme.gap }
+    MoneyTree { amount: banner.amount }
 
     Emitter {
         objectName: ".confetti"

@@ -5,6 +5,8 @@ import "../controls"
 
 // The amount played for, and the notice that covers it for a moment when a guaranteed prize has been reached.
 Item {
+    readonly property alias amount: figure.text
+
     width: 504
     height: 132
 
@@ -46,6 +48,7 @@ Item {
             color: Theme.muted
         }
         Figure {
+            id: figure
             objectName: ".amount"
             x: Theme.corner
             y: 42

@@ -32,7 +32,7 @@ Game& Game::startGame(bool noLosing) {
 
 Game& Game::waitForQuestion() {
     return waitUntil([this] {
-        for (const char* wayOn : {"category.card.0"})
+        for (const char* wayOn : {"after_answer.continue", "category.card.0"})
             if (Scene::get().node(wayOn).activeInHierarchy() && canTap(wayOn))
                 Driver::tap(wayOn);
         return hasEnded() || Scene::get().button(correctAnswer()).interactable();
