@@ -1,6 +1,12 @@
 #include "quiz/QuestionsProgressBar.h"
 
 #include "foundation/PrefsController.h"
+#include "quiz/GameEvent.h"
+
+void QuestionsProgressBar::awake() {
+    Instance = this;
+    listen(GameEvent::GAME_LEFT, &QuestionsProgressBar::onGameLeft);
+}
 
 void QuestionsProgressBar::setActiveProgressBar(bool value) const {
     for (const Image& pin : view.pin_list)

@@ -31,7 +31,8 @@ public:
     int all_correct_answers_in_game = 0;
 
 private:
-    void awake() override { Instance = this; }
+    void awake() override;
+    void onGameLeft() { setActiveProgressBar(false); }
 
     bool hasPin(int index) const;
     void mark(int index, const Sprite& verdict) const;
