@@ -7,9 +7,9 @@
 #include "platform/PlatformLog.h"
 #include "platform/Strings.h"
 #include "progression/CurrencyManager.h"
+#include "quiz/MoneyTree.h"
 #include "quiz/Parser.h"
 #include "shell/MainMenuManager.h"
-#include "quiz/MoneyTree.h"
 
 #include <algorithm>
 

@@ -10,11 +10,11 @@
 #include "platform/Strings.h"
 #include "progression/AdsManager.h"
 #include "progression/CurrencyManager.h"
+#include "quiz/AnswerButtonAnimator.h"
 #include "quiz/CategoryManager.h"
 #include "quiz/GameTimer.h"
-#include "quiz/Parser.h"
 #include "quiz/LifeLineManager.h"
-#include "quiz/AnswerButtonAnimator.h"
+#include "quiz/Parser.h"
 
 namespace {
 

@@ -98,12 +98,13 @@ Routine AnswerExplainManager::requestExplanation() {
     Tweens::fill(view.explain_timer_image_filled, 1, expectedSeconds).ease(Ease::Linear);
 
     const Answer<Web::Response> answer;
-    request = Web::get().send({.url = Deployment::get().text("completion.url") + "/v1/completions",
-                               .method = "POST",
-                               .headers = {{"Content-Type", "application/json"}, {"Authorization", "Bearer " + accessKey}},
-                               .body = Explanation::requestBody(subject, language),
-                               .maxResponseBytes = maxReplyBytes},
-                              answer.callback());
+    request =
+        Web::get().send({.url = Deployment::get().text("completion.url") + "/v1/completions",
+                         .method = "POST",
+                         .headers = {{"Content-Type", "application/json"}, {"Authorization", "Bearer " + accessKey}},
+                         .body = Explanation::requestBody(subject, language),
+                         .maxResponseBytes = maxReplyBytes},
+                        answer.callback());
     const Web::Response response = co_await answer;
 
     if (const std::optional<std::string> text = explanationIn(response, accessKey)) {

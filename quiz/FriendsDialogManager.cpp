@@ -80,8 +80,8 @@ void FriendsDialogManager::InitializeFriends() {
     for (const Node& child : view._friendsGridView.children())
         child.destroy();
     for (std::size_t index = 0; index < std::min(view._friendsData.size(), friendsInGrid); ++index) {
-        const Button icon(view._friendIconTemplate.instantiate(
-            view._friendsGridView, view._friendsGridView.name() + "." + std::to_string(index)));
+        const Button icon(view._friendIconTemplate.instantiate(view._friendsGridView, view._friendsGridView.name() +
+                                                                                          "." + std::to_string(index)));
         const FriendData& data = view._friendsData[index];
         icon.add<FriendIconView>({._friend_Icon = icon.child<Image>("icon")}).SetData(data.icon, data.name);
         icon.onClick(guarded([this, index] { OnFriendClicked(index); }));

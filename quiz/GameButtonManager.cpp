@@ -10,9 +10,9 @@
 #include "quiz/GameManager.h"
 #include "quiz/GameTimer.h"
 #include "quiz/GameVariables.h"
-#include "shell/MainMenuManager.h"
 #include "quiz/MoneyTree.h"
 #include "quiz/MoneyTreeProgress.h"
+#include "shell/MainMenuManager.h"
 
 namespace {
 

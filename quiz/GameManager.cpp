@@ -13,13 +13,13 @@
 #include "quiz/GameEvent.h"
 #include "quiz/GameTimer.h"
 #include "quiz/GameVariables.h"
+#include "quiz/LifeLineManager.h"
+#include "quiz/MoneyTree.h"
 #include "quiz/Parser.h"
 #include "quiz/ParticleEffectsManager.h"
 #include "quiz/QuestionsManager.h"
 #include "quiz/QuestionsProgressBar.h"
 #include "shell/MainMenuManager.h"
-#include "quiz/LifeLineManager.h"
-#include "quiz/MoneyTree.h"
 
 namespace {
 
@@ -184,7 +184,8 @@ void GameManager::SendEndGameFirebaseAnalyticsEvent(const std::string& game_even
     const int lifelinesUsed = std::exchange(LifeLineManager::Instance->hints_used_count, 0);
     if (FireBaseInit::Instance)
         FireBaseInit::Instance->LogEvent("game_end", {{"result", game_event},
-                                                      {"level", game_current_lvl}, {"lifelines_used", lifelinesUsed},
+                                                      {"level", game_current_lvl},
+                                                      {"lifelines_used", lifelinesUsed},
                                                       {"game_mode", nameOf(CURRENT_GAME_MODE)},
                                                       {"connection_status", connectionStatus()}});
 }

@@ -1,8 +1,8 @@
 #include "quiz/GameVariables.h"
 
+#include "foundation/LanguageManager.h"
 #include "foundation/LocalizationManager.h"
 #include "platform/Deployment.h"
-#include "foundation/LanguageManager.h"
 #include "platform/Strings.h"
 #include "platform/engine/Random.h"
 

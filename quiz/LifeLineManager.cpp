@@ -94,8 +94,8 @@ Routine setStatisticAnim(std::array<int, 4> percentages, std::vector<AnswerButto
 } // namespace
 
 LifeLineManager::LifeLineManager(View given)
-    : view(std::move(given)),
-      hintButtons{view.statistic_hint, view.flash_hint, view.scientist_hint, view.changequestion_hint} {}
+    : view(std::move(given)), hintButtons{view.statistic_hint, view.flash_hint, view.scientist_hint,
+                                          view.changequestion_hint} {}
 
 void LifeLineManager::awake() {
     Instance = this;
@@ -291,7 +291,8 @@ void LifeLineManager::CreateScientistAnswer() {
 }
 
 void LifeLineManager::SetScientistAnswerText(const std::string& text) const {
-    view.scientist_answer_text.setText(LanguageManager::Instance->FixArabianIfNeed(LifelineRules::tidyExpertText(text)));
+    view.scientist_answer_text.setText(
+        LanguageManager::Instance->FixArabianIfNeed(LifelineRules::tidyExpertText(text)));
 }
 
 void LifeLineManager::changeQuestion(LifelineButtonsAnimations& lifelineButtonsAnimations) {

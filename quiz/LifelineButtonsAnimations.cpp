@@ -134,7 +134,8 @@ void LifelineButtonsAnimations::PlayRotateAnimation(const Sequence& steps) const
     steps.append(Tweens::spin(view.lifelineIcon, -360, view.rotationDuration).ease(Ease::Linear));
 }
 
-void LifelineButtonsAnimations::PlaySwayAnimationSequence(const Sequence& steps, const Node& target, float angle) const {
+void LifelineButtonsAnimations::PlaySwayAnimationSequence(const Sequence& steps, const Node& target,
+                                                          float angle) const {
     steps.append(Tweens::rotate(target, angle, view.swayDuration / 2))
         .append(Tweens::rotate(target, -angle, view.swayDuration).ease(Ease::InOutQuad))
         .append(Tweens::rotate(target, 0, view.swayDuration / 2).ease(Ease::InQuad));

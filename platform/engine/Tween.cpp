@@ -336,9 +336,8 @@ Tween fade(const Graphic& target, float to, float seconds) {
 }
 
 Tween color(const Graphic& target, Color to, float seconds) {
-    return Tween(play(target, seconds, [=](bool) {
-        return between(target.color(), to, [=](Color mixed) { target.setColor(mixed); });
-    }));
+    return Tween(play(target, seconds,
+                      [=](bool) { return between(target.color(), to, [=](Color mixed) { target.setColor(mixed); }); }));
 }
 
 Tween fill(const Image& target, float to, float seconds) {
@@ -371,10 +370,10 @@ void complete(const Node& target) {
 float eased(Ease ease, float progress) {
     using Curve = QEasingCurve;
     // In the order of Ease.
-    static const Curve curves[] = {Curve::Linear,   Curve::InSine,   Curve::OutSine,   Curve::InOutSine,
-                                   Curve::InQuad,   Curve::OutQuad,  Curve::InOutQuad, Curve::OutCubic,
-                                   Curve::OutQuart, Curve::OutQuint, Curve::InExpo,    Curve::OutExpo,
-                                   Curve::InBack,   Curve::OutBack, Curve::InBounce, Curve::OutBounce, Curve::InOutBounce};
+    static const Curve curves[] = {
+        Curve::Linear,    Curve::InSine,   Curve::OutSine,  Curve::InOutSine, Curve::InQuad,     Curve::OutQuad,
+        Curve::InOutQuad, Curve::OutCubic, Curve::OutQuart, Curve::OutQuint,  Curve::InExpo,     Curve::OutExpo,
+        Curve::InBack,    Curve::OutBack,  Curve::InBounce, Curve::OutBounce, Curve::InOutBounce};
     return static_cast<float>(curves[static_cast<int>(ease)].valueForProgress(progress));
 }
 
