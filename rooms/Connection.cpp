@@ -17,6 +17,8 @@ using CloseCode = websocket::close_code;
 
 /// Left alone, the kernel would hold megabytes for each slow reader.
 constexpr int kernelSendBuffer = 64 * 1024;
+/// Deadlines are rounded up to this, so that thousands of connections share a few wake-ups.
+using WakeStep = std::chrono::duration<Clock::rep, std::ratio<1, 50>>;
 
 class WebSocketConnection final : public Connection,
                                   private Client::Line,
@@ -111,7 +113,7 @@ private:
     }
 
     void wakeAt(Clock::time_point time) {
-        timer.expires_at(time);
+        timer.expires_at(std::chrono::ceil<WakeStep>(time));
         timer.async_wait([this, self = shared_from_this()](Error error) {
             // A wait that had already ended when the timer was set again is not cancelled.
             if (!error && timer.expiry() <= Clock::now())
