@@ -11,6 +11,10 @@ namespace {
 
 constexpr float countdownSeconds = 4;
 
+void PlayClickSound() {
+    AudioManager::Instance->playClick();
+}
+
 } // namespace
 
 void AfterAnswerDialog::awake() {
@@ -48,7 +52,7 @@ bool AfterAnswerDialog::runContinuation() {
 
 void AfterAnswerDialog::continueClick() {
     if (runContinuation())
-        AudioManager::Instance->playClick();
+        PlayClickSound();
 }
 
 void AfterAnswerDialog::CorrectAnswerDialogHide() {

@@ -25,6 +25,10 @@ void appendFadeIn(const Sequence& call, const Text& line) {
         .append(Tweens::fade(line, 1, fadeSeconds));
 }
 
+void FriendChosen() {
+    LifeLineManager::Instance->FriendChosen();
+}
+
 } // namespace
 
 FriendsDialogManager::Friends FriendsDialogManager::readFriends(const Json& set) {
@@ -116,7 +120,7 @@ void FriendsDialogManager::OnFriendClicked(std::size_t index) {
         return;
     const FriendData& chosen = view._friendsData[index];
     PlatformLog::info("Friend selected: " + chosen.name);
-    LifeLineManager::Instance->FriendChosen();
+    FriendChosen();
     ShowFriendAnswer(chosen);
 }
 

@@ -51,6 +51,10 @@ LifelineButtonsAnimations& animationsOf(const Button& button) {
     return *button.component<LifelineButtonsAnimations>();
 }
 
+void AnimateHintButton(const Button& button) {
+    animationsOf(button).PlayReminderAnimation();
+}
+
 bool costsGems() {
     return SettingsManager::Instance->IsGemCurrencyEnabled();
 }
@@ -79,16 +83,26 @@ void pauseTimer() {
         GameTimer::Instance->Pause();
 }
 
-Routine setStatisticAnim(std::array<int, 4> percentages, std::vector<AnswerButton*> list) {
-    constexpr int steps = 10;
-    const auto share = [&](std::size_t i) { return static_cast<float>(percentages[i]) / 100; };
-    for (int step = 0; step < steps; ++step) {
-        co_await Seconds(0.03);
-        for (std::size_t i = 0; i < list.size(); ++i)
-            list[i]->SetStatistic(share(i) / steps);
-    }
+using Percentages = std::array<int, 4>;
+constexpr int pollSteps = 10;
+
+/// Adds one step to each bar.
+void setStatictis(const Percentages& percentages, const std::vector<AnswerButton*>& list) {
     for (std::size_t i = 0; i < list.size(); ++i)
-        list[i]->SetTotalTextStatistic(share(i));
+        list[i]->SetStatistic(static_cast<float>(percentages[i]) / 100 / pollSteps);
+}
+
+void setTotalTextStatistic(const Percentages& percentages, const std::vector<AnswerButton*>& list) {
+    for (std::size_t i = 0; i < list.size(); ++i)
+        list[i]->SetTotalTextStatistic(static_cast<float>(percentages[i]) / 100);
+}
+
+Routine setStatisticAnim(Percentages percentages, std::vector<AnswerButton*> list) {
+    for (int step = 0; step < pollSteps; ++step) {
+        co_await Seconds(0.03);
+        setStatictis(percentages, list);
+    }
+    setTotalTextStatistic(percentages, list);
 }
 
 } // namespace
@@ -320,7 +334,7 @@ Routine LifeLineManager::HintReminderCoroutine() const {
         std::ranges::copy_if(hintButtons, std::back_inserter(unused), &Button::interactable);
         if (unused.empty())
             co_return;
-        animationsOf(unused[anyIndexOf(unused)]).PlayReminderAnimation();
+        AnimateHintButton(unused[anyIndexOf(unused)]);
         co_await Seconds(0.3);
     }
 }
