@@ -6,6 +6,7 @@
 #include "platform/Device.h"
 #include "platform/PlatformLog.h"
 #include "platform/Strings.h"
+#include "progression/ChallengeManager.h"
 #include "progression/CurrencyManager.h"
 #include "quiz/MoneyTree.h"
 #include "quiz/Parser.h"
@@ -122,6 +123,8 @@ void LocalizationManager::UpdateUI() {
         SettingsManager::Instance->updateSettings();
     if (MainMenuManager::Instance)
         MainMenuManager::Instance->SetStatisticPanel();
+    if (ChallengeManager::Instance)
+        ChallengeManager::Instance->CreateChallangeDescription();
     if (MoneyTree::Instance)
         MoneyTree::Instance->ChangeLanguage();
     if (CurrencyManager::Instance)

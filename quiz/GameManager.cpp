@@ -7,6 +7,7 @@
 #include "foundation/SettingsManager.h"
 #include "platform/Device.h"
 #include "progression/AdsManager.h"
+#include "progression/ChallengeManager.h"
 #include "progression/RewardsManager.h"
 #include "quiz/CategoryManager.h"
 #include "quiz/GameDialogManager.h"
@@ -34,6 +35,10 @@ void showAmountPlayedFor(int level) {
 void stopMusic() {
     if (AudioManager::Instance)
         AudioManager::Instance->playMusic(false);
+}
+
+void reportToChallenge(int prize) {
+    ChallengeManager::Instance->singleCorrect(prize, LifeLineManager::Instance->isPlayerDidntUseHints());
 }
 
 } // namespace
@@ -120,6 +125,7 @@ void GameManager::NextLevel() {
         return;
     ++current_lvl;
     showAmountPlayedFor(current_lvl);
+    reportToChallenge(GameVariables::GetExitPrizeInt(current_lvl));
     if (CURRENT_GAME_MODE != GAME_MODE::NoLosing &&
         (current_lvl == LEVEL_FIRST_FIREPROOF || current_lvl == LEVEL_SECOND_FIREPROOF))
         PlayFireproofEffects();
@@ -161,6 +167,7 @@ void GameManager::NoLoseModeEndGame() {
 void GameManager::WonGame() {
     endGame(GAME_END_STATE::GAME_WON);
     SendEndGameFirebaseAnalyticsEvent("win", current_lvl);
+    reportToChallenge(GameVariables::topPrize);
     GameDialogManager::Instance->GameEndDialogShow(GAME_END_STATE::GAME_WON);
 }
 

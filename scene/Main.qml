@@ -46,6 +46,7 @@ Item {
     }
 
     // What may come up over any screen.
+    ChallengeBanner { id: challengeBanner }
     RateDialog {}
     FeedbackDialog {}
     UnsupportedDialog {}

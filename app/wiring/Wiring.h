@@ -28,5 +28,6 @@ void menuDialogs(Scene& scene);
 void categoryPicker(Scene& scene);
 void gameEnd(Scene& scene);
 void wallet(Scene& scene);
+void challenge(Scene& scene);
 
 } // namespace Wiring

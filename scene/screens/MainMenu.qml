@@ -117,7 +117,7 @@ Item {
                 }
             }
             ModeSwitch { Layout.fillWidth: true }
-            Item { id: challengePlace; Layout.fillWidth: true; implicitHeight: 240 }
+            ChallengePanel { Layout.fillWidth: true }
             StatisticsPanel { Layout.fillWidth: true }
             Item { id: shopPreviewPlace; Layout.fillWidth: true; implicitHeight: 252 }
         }

@@ -1,0 +1,17 @@
+#include "app/wiring/Wiring.h"
+#include "platform/MainThread.h"
+#include "progression/ChallengeManager.h"
+
+void Wiring::challenge(Scene& scene) {
+    const ChallengeManager::View view{
+        .challenge_description = scene.text("challenge.description"),
+        .challenge_icon = scene.image("challenge.icon"),
+        .challenge_lock_icon = scene.node("challenge.seal"),
+        .challenge_default_sprite = Sprite::named("modes/daily"),
+        .dialog_animator = scene.animator("challenge_done"),
+    };
+    scene.add<ChallengeManager>("managers", view);
+
+    // With no cloud save in the scene, the challenge starts by itself.
+    MainThread::post([] { ChallengeManager::Instance->Initialized(); });
+}
