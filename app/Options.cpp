@@ -159,3 +159,29 @@ void Options::fillDefaults() {
     settle(sceneFile, fs::path(findAssets()).parent_path() / "scene/Main.qml");
     settle(deploymentFile, fs::path(assetsDir) / "deployment.json");
 }
+
+std::vector<std::string> Options::startArguments() const {
+    const std::pair<std::string, std::string> values[] = {
+        {"--profile=", profile}, {"--data-dir=", dataDir}, {"--accounts=", accountsFile}, {"--assets=", assetsDir},
+        {"--deployment=", deploymentFile}, {"--remote-config=", remoteConfig}, {"--rooms=", roomsUrl},
+        {"--locale=", locale}, {"--notification=", notification.value_or("")}};
+    std::vector<std::string> arguments;
+    for (const auto& [option, value] : values)
+        if (!value.empty())
+            arguments.push_back(option + value);
+    return arguments;
+}
+
+std::vector<Options> Options::profilesToNotify() const {
+    const fs::path profiles = fs::absolute(dataHome() / "profiles");
+    if (dataDir != profiles / Options().profile)
+        return {*this};
+    std::vector<Options> all;
+    std::error_code noneYet;
+    for (const fs::directory_entry& folder : fs::directory_iterator(profiles, noneYet)) {
+        Options& one = all.emplace_back(*this);
+        one.profile = folder.path().filename();
+        one.dataDir = folder.path();
+    }
+    return all;
+}

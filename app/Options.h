@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Launch.h"
+
 #include <functional>
 #include <map>
 #include <optional>
@@ -40,4 +42,10 @@ struct Options {
 
     /// Gives every folder and file that is still empty its usual place.
     void fillDefaults();
+
+    Launch::Intent intent() const { return {link, notification, extras}; }
+    /// The arguments that start the game on the same profile, files and notification.
+    std::vector<std::string> startArguments() const;
+    /// These options for each of the user's profiles; only themselves when they name a profile or a data folder.
+    std::vector<Options> profilesToNotify() const;
 };

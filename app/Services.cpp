@@ -22,6 +22,10 @@
 #include "platform/local/JsonRemoteConfig.h"
 #include "platform/local/NoPushMessaging.h"
 #include "platform/local/NoStoreReview.h"
+#include "platform/local/Accounts.h"
+#include "platform/local/LocalGameServices.h"
+#include "platform/local/LocalSavedGames.h"
+#include "platform/desktop/DesktopNotifications.h"
 
 #include <filesystem>
 
@@ -78,4 +82,10 @@ Services::Services(const Options& options) {
     provide<local::HouseAdverts>();
     provide<local::NoPushMessaging>();
     provide<local::NoStoreReview>();
+    provide<Launch>(options.intent());
+    provide<local::Accounts>(options.accountsFile);
+    provide<local::LocalGameServices>(options.profile, Deployment::get().text("sign_in") != "prompt");
+    provide<local::LocalSavedGames>();
+    provide<desktop::DesktopNotifications>(options.dataDir, options.assetsDir,
+                                           Deployment::get().value("notifications.ask_permission").asBool(true));
 }

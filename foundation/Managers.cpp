@@ -4,13 +4,15 @@
 #include "platform/PlatformLog.h"
 #include "platform/Strings.h"
 #include "quiz/GameManager.h"
+#include "shell/PlayServiceManager.h"
 
 #include <algorithm>
 
 void Managers::awake() {
     Game = node().component<GameManager>();
     Audio = node().component<AudioManager>();
-    _startSequence = {Game, Audio};
+    playServiceManager = node().component<PlayServiceManager>();
+    _startSequence = {Game, Audio, playServiceManager};
     std::erase(_startSequence, nullptr);
     startRoutine(StartupManagers());
 }

@@ -6,6 +6,7 @@
 #include "platform/KeyValueStore.h"
 #include "platform/Strings.h"
 #include "quiz/GameManager.h"
+#include "shell/PlayServiceManager.h"
 
 #include <algorithm>
 #include <cmath>
@@ -259,6 +260,8 @@ void PrefsController::increaseTotalScoreSingle(std::int64_t amount) {
 
 void PrefsController::setTotalScoreSingle(std::int64_t value) {
     store().setString(TOTAL_MONEY_WIN_LONG, std::to_string(value));
+    if (PlayServiceManager::Instance)
+        PlayServiceManager::Instance->sendToLeadbordSingle();
 }
 
 void PrefsController::SaveToTimeArray(int hour) {

@@ -13,6 +13,7 @@
 #include "quiz/GameEvent.h"
 #include "quiz/GameManager.h"
 #include "quiz/Parser.h"
+#include "shell/NotificationsManager.h"
 
 namespace {
 
@@ -171,6 +172,7 @@ void SettingsManager::setNotifications() {
     const bool on = !PrefsController::getNotifications();
     PrefsController::setNotifications(on);
     showNotificationsCaption();
+    NotificationsManager::Instance->SetNottifications(on);
 }
 
 void SettingsManager::showNotificationsCaption() const {

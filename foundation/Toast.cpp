@@ -2,6 +2,7 @@
 
 #include "platform/Device.h"
 #include "platform/Toasts.h"
+#include "platform/GameServices.h"
 
 void Toast::awake() {
     Instance = this;
@@ -15,4 +16,6 @@ void Toast::ShowAndroidToastMessage(const std::string& message) {
 void Toast::ToastOnlineDisconect() {
     if (!Device::get().isInternetReachable())
         return ShowAndroidToastMessage("Disconnected from the Server. Check your internet connection!");
+    if (!GameServices::get().player())
+        ShowAndroidToastMessage("Google Play Authentication failed! Try restart game.");
 }

@@ -9,6 +9,8 @@ class Application : public Service<Application> {
 public:
     /// Ends the program after this frame.
     virtual void quit() = 0;
+    /// Restores the window and asks the desktop to put it in front.
+    virtual void comeForward() = 0;
 
     /// The frame loop rests so as not to run faster than this.
     virtual void setTargetFrameRate(int framesPerSecond) = 0;

@@ -1,5 +1,7 @@
 #include "platform/ArabicShaping.h"
 
+#include "platform/Regex.h"
+
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
 #include <unicode/ushape.h>
@@ -52,3 +54,8 @@ std::string shape(std::string_view richText) {
 }
 
 } // namespace ArabicShaping
+
+bool ArabicShaping::isShaped(std::string_view text) {
+    static const Regex joinedForm(R"([\x{FB50}-\x{FDFF}\x{FE70}-\x{FEFC}])");
+    return joinedForm.isMatch(text);
+}

@@ -9,4 +9,7 @@ namespace ArabicShaping {
 /// markup tags and text that is shaped already stay as they are.
 std::string shape(std::string_view richText);
 
+/// Whether `text` holds letters in their joined forms, as only a shaped one does.
+bool isShaped(std::string_view text);
+
 } // namespace ArabicShaping

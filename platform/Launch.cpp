@@ -1,6 +1,7 @@
 #include "platform/Launch.h"
 
 #include "platform/MainThread.h"
+#include "platform/Application.h"
 
 std::string Launch::Intent::extra(const std::string& key) const {
     const auto found = extras.find(key);
@@ -8,6 +9,7 @@ std::string Launch::Intent::extra(const std::string& key) const {
 }
 
 void Launch::arrive(const Intent& later) {
+    Application::get().comeForward();
     MainThread::post([this, later] {
         if (later.notification && onNotification)
             onNotification(*later.notification);

@@ -24,7 +24,7 @@ public:
 
     explicit Launch(Intent intent) : intent(std::move(intent)) {}
 
-    /// Tells the listeners in the next frame.
+    /// Brings the window forward, and tells the listeners in the next frame.
     void arrive(const Intent& later);
 
     Intent intent;

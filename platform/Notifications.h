@@ -42,4 +42,7 @@ public:
     virtual int schedule(const Notification& notification, const std::string& channelId) = 0;
     virtual void cancel(int id) = 0;
     virtual void cancelAll() = 0;
+
+    /// The frame loop calls it at every frame, also while the game is paused.
+    virtual void deliverDue() = 0;
 };

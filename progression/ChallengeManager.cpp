@@ -7,6 +7,8 @@
 #include "platform/PlatformLog.h"
 #include "platform/Strings.h"
 #include "platform/engine/Random.h"
+#include "shell/GPGSIds.h"
+#include "shell/PlayServiceManager.h"
 
 #include <algorithm>
 #include <climits>
@@ -326,4 +328,8 @@ void ChallengeManager::NextChallenge() {
     UpdateHeartsRewardDisplay();
 }
 
-void ChallengeManager::achivementCheck() {}
+void ChallengeManager::achivementCheck() {
+    if (PlayServiceManager::Instance &&
+        PrefsController::getStastisticValue(CHALLANGE_COMPLETED) > completionsBeforeAchievement)
+        PlayServiceManager::Instance->UnlockAchievement(GPGSIds::achievement_complete_10_challenges);
+}

@@ -7,6 +7,7 @@
 #include "progression/GemsManager.h"
 #include "progression/RewardsManager.h"
 #include "quiz/Parser.h"
+#include "shell/PlayerDataSaveManager.h"
 
 #include <algorithm>
 #include <climits>
@@ -37,13 +38,36 @@ void CurrencyManager::awake() {
 }
 
 void CurrencyManager::Initialize() {
+    PlayerDataSaveManager* cloud = PlayerDataSaveManager::Instance;
+
     extraLifeCount = stored(EXTRA_LIFE_PREFS_KEY, EXTRA_LIFE_PREFS_COUNT_DEFAULT);
-    gemsCount = stored(GEMS_KEY, GEMS_COUNT_DEFAULT);
+    if (cloud && cloud->playerData) {
+        const PlayerData& record = *cloud->playerData;
+        extraLifeCount = std::max({record.Hearts, extraLifeCount, 0});
+        store(EXTRA_LIFE_PREFS_KEY, extraLifeCount);
+        gemsCount = record.OldPlayerGemsAdded ? record.Gems : GetGemsCountinPrefs();
+        store(OLD_PLAYER_GEMS_ADDED, 1);
+        cloud->SetOldPlayerGemsAdded(true);
+    } else {
+        gemsCount = stored(GEMS_KEY, GEMS_COUNT_DEFAULT);
+    }
+    if (cloud)
+        cloud->SaveToDatabase();
 
     CheckCurrencyValuesZeroProtection();
     refreshDisplay();
     PlatformLog::info("CurrencyManager Initialize gemsCount: " + std::to_string(gemsCount) +
                       " extraLifeCount: " + std::to_string(extraLifeCount));
+}
+
+void CurrencyManager::SetCurencyFromPlayerData(const PlayerData* data) {
+    if (!data)
+        return;
+    extraLifeCount = data->Hearts;
+    gemsCount = data->Gems;
+    CheckCurrencyValuesZeroProtection();
+    store(EXTRA_LIFE_PREFS_KEY, extraLifeCount);
+    store(GEMS_KEY, gemsCount);
 }
 
 int CurrencyManager::GetExtraLifeCountinPrefs() const {
@@ -94,6 +118,8 @@ void CurrencyManager::UseGems(int count) {
 void CurrencyManager::SaveGemsCount() {
     CheckCurrencyValuesZeroProtection();
     store(GEMS_KEY, gemsCount);
+    if (PlayerDataSaveManager::Instance)
+        PlayerDataSaveManager::Instance->SaveToDatabase();
 }
 
 void CurrencyManager::CheckCurrencyValuesZeroProtection() {

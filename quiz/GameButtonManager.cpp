@@ -13,6 +13,7 @@
 #include "quiz/MoneyTree.h"
 #include "quiz/MoneyTreeProgress.h"
 #include "shell/MainMenuManager.h"
+#include "shell/NotificationsManager.h"
 
 namespace {
 
@@ -124,7 +125,10 @@ void GameButtonManager::RestartGame() {
 
 Routine GameButtonManager::PlayAgainDelay() const {
     co_await EndOfFrame();
-    MainMenuManager::Instance->checkRate();
+    if (NotificationsManager::Instance->IsNeedToAskForNotificationPermission())
+        NotificationsManager::Instance->ShowNotificationPermissionRequestPanel();
+    else
+        MainMenuManager::Instance->checkRate();
 }
 
 void GameButtonManager::RestartWonGame() const {

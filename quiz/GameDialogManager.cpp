@@ -12,6 +12,9 @@
 #include "quiz/GameEvent.h"
 #include "quiz/GameManager.h"
 #include "quiz/QuestionsProgressBar.h"
+#include "shell/PlayerDataSaveManager.h"
+#include "shell/GPGSIds.h"
+#include "shell/PlayServiceManager.h"
 
 #include <algorithm>
 
@@ -69,6 +72,8 @@ void GameDialogManager::GameEndDialogShow(GAME_END_STATE game_end_state) {
         PrefsController::increaseStastistic(PrefsOptions::WRONG_ANSWERS_COUNT);
     if (money == topPrize) {
         PrefsController::increaseStastistic(PrefsOptions::WINS);
+        if (PlayServiceManager::Instance)
+            PlayServiceManager::Instance->UnlockAchievement(GPGSIds::achievement_win_1000000);
     }
 
     if (money > 0 || game_end_state == NO_LOSE_GAME_END) {
@@ -238,9 +243,13 @@ void GameDialogManager::updateStatisticAndLeadboardsQuiet(std::int64_t amount) c
         return;
     PrefsController::increaseTotalScoreSingle(amount);
     PrefsController::SaveToGamesArray(GameManager::Instance->current_lvl);
+    if (PlayerDataSaveManager::Instance)
+        PlayerDataSaveManager::Instance->SaveToDatabase();
 }
 
 void GameDialogManager::updateStatisticAndLeadboards(std::int64_t amount) const {
     if (amount > 0)
         PrefsController::increaseTotalScoreSingle(amount);
+    if (PlayerDataSaveManager::Instance)
+        PlayerDataSaveManager::Instance->SaveToDatabase();
 }

@@ -21,6 +21,9 @@
 #include "quiz/QuestionsManager.h"
 #include "quiz/QuestionsProgressBar.h"
 #include "shell/MainMenuManager.h"
+#include "shell/PlayServiceManager.h"
+#include "shell/NotificationsManager.h"
+#include "shell/GPGSIds.h"
 
 namespace {
 
@@ -30,6 +33,10 @@ const char* connectionStatus() {
 
 void showAmountPlayedFor(int level) {
     MoneyTree::Instance->setMoney(GameVariables::GetLevelPrizeString(level + 1));
+}
+
+void unlock(const char* achievement) {
+    PlayServiceManager::Instance->UnlockAchievement(achievement);
 }
 
 void stopMusic() {
@@ -125,10 +132,17 @@ void GameManager::NextLevel() {
         return;
     ++current_lvl;
     showAmountPlayedFor(current_lvl);
+    if (current_lvl == LEVEL_ACHIEVEMENT_FIRST_100)
+        unlock(GPGSIds::achievement_first_100);
+    if (current_lvl == LEVEL_ACHIEVEMENT_FIRST_1000)
+        unlock(GPGSIds::achievement_first_1000);
     reportToChallenge(GameVariables::GetExitPrizeInt(current_lvl));
     if (CURRENT_GAME_MODE != GAME_MODE::NoLosing &&
-        (current_lvl == LEVEL_FIRST_FIREPROOF || current_lvl == LEVEL_SECOND_FIREPROOF))
+        (current_lvl == LEVEL_FIRST_FIREPROOF || current_lvl == LEVEL_SECOND_FIREPROOF)) {
+        unlock(current_lvl == LEVEL_FIRST_FIREPROOF ? GPGSIds::achievement_the_first_fireproof
+                                                    : GPGSIds::achievement_second_fireproof);
         PlayFireproofEffects();
+    }
 }
 
 void GameManager::DecreaseCurrentLevel() {
@@ -198,7 +212,9 @@ void GameManager::SendEndGameFirebaseAnalyticsEvent(const std::string& game_even
 }
 
 void GameManager::ExitGame() {
-    if (MainMenuManager::Instance)
+    if (NotificationsManager::Instance && NotificationsManager::Instance->IsNeedToAskForNotificationPermission())
+        NotificationsManager::Instance->ShowNotificationPermissionRequestPanel();
+    else if (MainMenuManager::Instance)
         MainMenuManager::Instance->checkRate();
     leaveGameScreen();
     view.MainMenuScreen.setActive(true);
@@ -220,4 +236,15 @@ void GameManager::leaveGameScreen() const {
     stopMusic();
 }
 
-void GameManager::CheckMoneyAchievement() const {}
+void GameManager::CheckMoneyAchievement() const {
+    constexpr std::pair<std::int64_t, const char*> milestones[] = {
+        {10'000, GPGSIds::achievement_first_10000},
+        {100'000, GPGSIds::achievement_first_100000},
+        {1'000'000, GPGSIds::achievement_corvantiske},
+        {10'000'000, GPGSIds::achievement_multicorvantiske},
+        {1'000'000'000, GPGSIds::achievement_billionaire},
+    };
+    for (const auto& [threshold, achievement] : milestones)
+        if (PrefsController::getTotalMoneyWin() >= threshold)
+            unlock(achievement);
+}

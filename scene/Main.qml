@@ -50,12 +50,18 @@ Item {
     RateDialog {}
     FeedbackDialog {}
     UnsupportedDialog {}
+    PermissionPanel {}
 
     // What the device shows over the game: onboarding, prompts, adverts, the share sheet.
+    Leaderboards {}
+    Achievements {}
+    SavedGames {}
+    SignInPrompt {}
     ShareSheet {}
     Advert {}
 
     Loading {}
     ConsentForm {}
+    NotificationBanner {}
     Toast {}
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/Component.h"
+#include "platform/Widgets.h"
 
 #include <optional>
 
@@ -8,6 +9,13 @@
 /// other host with ?room=K7Q2ZX for a private duel room.
 class DeepLinkHandler : public Manager<DeepLinkHandler> {
 public:
+    struct View {
+        /// While the player could tap this, an event link need not wait for the next return to the menu.
+        Button playButton;
+    };
+
+    explicit DeepLinkHandler(View view) : view(std::move(view)) {}
+
     void OnDeepLinkActivated(const std::string& url);
     void OnDeepLinkReceived(const std::string& link);
     /// Handles the link that the game was started with, once.
@@ -32,6 +40,7 @@ private:
     void handleColdStart(const std::string& launchAddress);
     Routine DelayedDeepLinkCheck();
 
+    View view;
     std::string lastProcessedURL;
     std::string pendingEventNotification;
     bool isFullyInitialized = false;

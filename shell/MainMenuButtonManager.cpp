@@ -11,6 +11,7 @@
 #include "quiz/GameEvent.h"
 #include "quiz/GameManager.h"
 #include "shell/BackMainMenu.h"
+#include "shell/PlayServiceManager.h"
 #include "shell/StorePage.h"
 
 namespace {} // namespace
@@ -37,6 +38,8 @@ void MainMenuButtonManager::OpenDuel(bool open) {
     if (!open) {
         view.mian_menu_panel.setActive(true);
         view.duel_panel.setActive(false);
+    } else if (!PlayServiceManager::Instance->IsAuthenticated()) {
+        PlayServiceManager::Instance->openDuelScreenTask();
     } else {
         openDuelTask();
     }
@@ -53,6 +56,8 @@ void MainMenuButtonManager::openDuel() {
 }
 
 void MainMenuButtonManager::ConnectionToRoomByDeepLink() {
+    if (!PlayServiceManager::Instance->IsAuthenticated())
+        return PlayServiceManager::Instance->ContinueConnectToRoomByDeepLink();
     ConnectionToRoomByDeepLinkTask();
 }
 
@@ -86,6 +91,14 @@ Routine MainMenuButtonManager::OpenList() {
     AudioManager::Instance->playClick();
     co_await EndOfFrame();
     LanguageManager::Instance->ShowDropdown();
+}
+
+void MainMenuButtonManager::showLeaderBoards() {
+    PlayServiceManager::Instance->ShowLeaderboards();
+}
+
+void MainMenuButtonManager::showAchievementsUI() {
+    PlayServiceManager::Instance->ShowAchievementsUI();
 }
 
 void MainMenuButtonManager::logoClick() {

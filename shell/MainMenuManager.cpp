@@ -12,10 +12,17 @@
 #include "progression/RewardsManager.h"
 #include "quiz/GameEvent.h"
 #include "quiz/Parser.h"
+#include "shell/DeepLinkHandler.h"
+#include "shell/NotificationsManager.h"
+#include "shell/PlayerDataSaveManager.h"
 
 #include <algorithm>
 
 namespace {
+
+bool hasPlayed() {
+    return PrefsController::getStastisticValue(PrefsOptions::GAMES_PLAYED) > 0;
+}
 
 /// A failure in a side matter must not keep the player out of the menu.
 void attempt(const std::string& failurePrefix, const std::function<void()>& step) {
@@ -60,7 +67,8 @@ void MainMenuManager::FirebseInitDone() {
     if (std::exchange(isFirebseInitDone, true))
         return;
     countSignal("FirebseInitDone", 0.2f);
-    PlayerDataLoaded();
+    if (PlayerDataSaveManager::Instance)
+        PlayerDataSaveManager::Instance->Initialize();
 }
 
 void MainMenuManager::AdsLoad() {
@@ -112,6 +120,8 @@ void MainMenuManager::LocalizationAndLoadUiTexts() {
 
 void MainMenuManager::PerformLocalizationAndUiSetup() {
     SetStatisticPanel();
+    if (NotificationsManager::Instance)
+        NotificationsManager::Instance->Initialize();
 }
 
 void MainMenuManager::LoadMainMenu() {
@@ -122,10 +132,15 @@ void MainMenuManager::LoadMainMenu() {
     view.shareButton.setActive(remote.MainMenuWShareButtonVisible);
     applyGameMode();
     Parser::Instance->CallbackGameStart();
+    if (DeepLinkHandler::Instance) {
+        DeepLinkHandler::Instance->CheckDeepLink();
+        DeepLinkHandler::Instance->SetFullyInitialized();
+    }
     AnimateBg();
     if (Url::isWebAddress(remote.NoLongerSupportURL))
         startRoutine(halfSecondDialogDelay(view.noLongerSupportDialog));
-    offerFirstGame();
+    if (!DeepLinkHandler::Instance->isDeepLink)
+        offerFirstGame();
 
     if (RewardsManager::Instance)
         attempt("RewardsManager error: ", [] { RewardsManager::Instance->CheckAndShowGemsBonus(); });
@@ -140,6 +155,8 @@ void MainMenuManager::applyGameMode() {
             PrefsController::setLocalNewMode(1);
     }
     SettingsManager::Instance->CheckGameMode();
+    if (firstLaunch && !hasPlayed())
+        NotificationsManager::Instance->setFirstGameNotification();
 }
 
 void MainMenuManager::offerFirstGame() {
@@ -157,6 +174,8 @@ void MainMenuManager::offerFirstGame() {
 void MainMenuManager::playerBackToMainMenu() {
     if (AudioManager::Instance)
         AudioManager::Instance->stopPlay();
+    if (PlayerDataSaveManager::Instance)
+        PlayerDataSaveManager::Instance->SaveToDatabase();
     SetStatisticPanel();
     FirstTimeAfterLoad = false;
     CheckPendingDeepLink();

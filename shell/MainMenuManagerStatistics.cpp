@@ -3,8 +3,12 @@
 #include "foundation/LanguageManager.h"
 #include "foundation/LocalizationManager.h"
 #include "foundation/PrefsController.h"
+#include "foundation/StoredIntArray.h"
 #include "platform/Strings.h"
 #include "quiz/GameManager.h"
+#include "shell/GPGSIds.h"
+#include "shell/PlayServiceManager.h"
+#include "shell/PlayerData.h"
 #include "shell/Standing.h"
 
 #include <algorithm>
@@ -19,6 +23,9 @@ void MainMenuManager::SetStatisticPanel() {
 }
 
 void MainMenuManager::SetMoneyScore() {
+    if (const std::int64_t best = PlayServiceManager::Instance->score_single;
+        PrefsController::getTotalMoneyWin() < best)
+        PrefsController::setTotalScoreSingle(best);
     view.total_money_value.setText(LocalizationManager::Instance->getTotalMoneyCurrencyFormat());
 
     const Standing::Wealth wealth = Standing::wealth(PrefsController::getTotalMoneyWin());
@@ -28,7 +35,7 @@ void MainMenuManager::SetMoneyScore() {
 }
 
 void MainMenuManager::SetDuelWon() {
-    const int wins = PrefsController::getStastisticValue(DUEL_GAMES_WINS);
+    const int wins = std::max(PlayServiceManager::Instance->score_duels, 0);
     view.multiplayer_value.setText(std::to_string(wins));
     view.multiplayer_emoji.setSprite(view.emoji_sprite_array[Standing::face(wins)]);
 }
@@ -57,4 +64,27 @@ void MainMenuManager::CalculateIQ() {
     view.iq_up.setActive(last != 0 && iq >= last);
     view.iq_rank.setText(LanguageManager::Instance->GetTranslationText(Standing::iqRank(iq)));
     view.iq_progress.setFillAmount(static_cast<float>(iq) / 200);
+    CheckIQAchievement(iq);
+}
+
+void MainMenuManager::CheckIQAchievement(int iq) {
+    for (const auto& [threshold, achievement] : {std::pair{190, GPGSIds::achievement_iq_190},
+                                                 {180, GPGSIds::achievement_iq_180},
+                                                 {170, GPGSIds::achievement_iq_170},
+                                                 {160, GPGSIds::achievement_iq_160},
+                                                 {150, GPGSIds::achievement_iq_150}})
+        if (iq > threshold)
+            PlayServiceManager::Instance->UnlockAchievement(achievement);
+}
+
+void MainMenuManager::SetStatisticFromDB(const PlayerData& record) {
+    PrefsController::setTotalScoreSingle(record.TotalMoney);
+    PrefsController::setStastistic(QUESTION_COUNT, record.TotalQuestion);
+    PrefsController::setStastistic(CORRECT_ANSWERS_COUNT, record.CorrectAnswers);
+    PrefsController::setStastistic(WRONG_ANSWERS_COUNT, record.WrongAnswers);
+    PrefsController::setStastistic(GAMES_PLAYED, record.GamesTotal);
+    PrefsController::setStastistic(WINS, record.Wins);
+    PrefsController::SaveLastIq(record.Last_iq);
+    StoredIntArray::SetIntArray(GAMES_ARRAY, record.Games);
+    SetStatisticPanel();
 }

@@ -5,6 +5,8 @@
 #include "platform/Widgets.h"
 #include "platform/engine/Component.h"
 
+class AvatarWreath;
+
 /// The gateway to game services: sign-in, leaderboards, achievements and the player's avatar. While the player is not
 /// signed in, reports and loads do nothing.
 class PlayServiceManager : public Manager<PlayServiceManager>, public IGameManager {
@@ -15,6 +17,8 @@ public:
         Image avatar3; ///< The duel screen's.
         Sprite default_avatar;
         Node googleGamesDialog;
+        /// Around `avatar1`: it grows with the duel wins.
+        AvatarWreath* wreath = nullptr;
     };
 
     explicit PlayServiceManager(View view) : view(std::move(view)) {}
@@ -83,6 +87,7 @@ private:
     Routine runAfterLogin(Step step);
 
     void loadScore(const char* leaderboard, std::function<void(const std::string&)> take);
+    void refreshDuelWins() const;
     void report(const char* leaderboard, std::int64_t score) const;
 
     Routine LoadPlayerAvatars(bool needLoadMenu);

@@ -1,5 +1,4 @@
 #include "app/wiring/Wiring.h"
-#include "platform/MainThread.h"
 #include "progression/ChallengeManager.h"
 
 void Wiring::challenge(Scene& scene) {
@@ -11,7 +10,4 @@ void Wiring::challenge(Scene& scene) {
         .dialog_animator = scene.animator("challenge_done"),
     };
     scene.add<ChallengeManager>("managers", view);
-
-    // With no cloud save in the scene, the challenge starts by itself.
-    MainThread::post([] { ChallengeManager::Instance->Initialized(); });
 }

@@ -7,7 +7,6 @@
 #include "foundation/ui/ScrollRectNested.h"
 #include "foundation/ui/ThemeManager.h"
 #include "foundation/ui/UiSpeechBubble.h"
-#include "platform/MainThread.h"
 #include "shell/BackMainMenu.h"
 #include "shell/MainMenuButtonManager.h"
 #include "shell/MainMenuManager.h"
@@ -111,7 +110,4 @@ void Wiring::mainMenu(Scene& scene) {
     buttons(scene);
     decorations(scene);
     menuDialogs(scene);
-
-    // Start-up signals of services that this scene does not hold.
-    MainThread::post([] { MainMenuManager::Instance->PlayServicesDone(); });
 }

@@ -2,7 +2,6 @@
 
 #include "foundation/ui/UIAnimation.h"
 #include "platform/Deployment.h"
-#include "platform/MainThread.h"
 #include "progression/AdsManager.h"
 #include "progression/CurrencyManager.h"
 #include "progression/GemsManager.h"
@@ -72,7 +71,4 @@ void Wiring::wallet(Scene& scene) {
     heartsAndBonus(scene);
     gemsShop(scene);
     scene.add<AdsManager>("managers", {.RewardAdUnitId = Deployment::get().text("adverts.rewarded_unit")});
-
-    // With no cloud save in the scene, the wallet opens on what is stored.
-    MainThread::post([] { CurrencyManager::Instance->Initialize(); });
 }

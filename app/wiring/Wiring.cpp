@@ -25,4 +25,5 @@ void Wiring::all(Scene& scene) {
     // Duels.
 
     // Hosted services and onboarding.
+    hostedServices(scene);
 }

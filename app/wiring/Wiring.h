@@ -30,4 +30,6 @@ void gameEnd(Scene& scene);
 void wallet(Scene& scene);
 void challenge(Scene& scene);
 
+void hostedServices(Scene& scene);
+
 } // namespace Wiring

@@ -13,8 +13,9 @@
 #include "platform/engine/Routine.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Tween.h"
+#include "platform/Notifications.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QSGRendererInterface>
 #include <QTimer>
@@ -86,6 +87,8 @@ void Runtime::frame(bool draw) {
         Time::beginFrame(elapsed);
         MainThread::deliver();
     }
+    if (Notifications::isServed())
+        Notifications::get().deliverDue();
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     if (!paused) {
@@ -129,6 +132,14 @@ void Runtime::setPaused(bool nowPaused) {
         return;
     Audio::get().setPaused(paused);
     parts->lifeCycle.pause(paused);
+}
+
+void Runtime::comeForward() {
+    window().setWindowStates(window().windowStates() & ~Qt::WindowMinimized);
+    if (QGuiApplication::platformName() != u"offscreen")
+        window().raise();
+    window().requestActivate();
+    setPaused(false);
 }
 
 bool Runtime::hasGraphicsProcessor() const {

@@ -33,6 +33,7 @@ public:
     bool hasQuit() const { return quitting; }
 
     void quit() override { quitting = true; }
+    void comeForward() override;
     void setTargetFrameRate(int framesPerSecond) override { frameRate = framesPerSecond; }
     bool hasGraphicsProcessor() const override;
     Vec2 screenSize() const override;

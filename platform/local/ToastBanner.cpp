@@ -1,6 +1,6 @@
 #include "platform/local/ToastBanner.h"
 
-#include "platform/Regex.h"
+#include "platform/ArabicShaping.h"
 #include "platform/engine/Tween.h"
 
 #include <algorithm>
@@ -18,10 +18,9 @@ void ToastBanner::show(const std::string& text, Length length) {
 
 Routine ToastBanner::showAll() {
     constexpr float fade = 0.2f;
-    static const Regex shapedArabic(R"([\x{FB50}-\x{FDFF}\x{FE70}-\x{FEFC}])");
     for (; !queue.empty(); queue.pop_front()) {
         view.text.setText(queue.front().first);
-        view.text.setRightToLeft(shapedArabic.isMatch(queue.front().first));
+        view.text.setRightToLeft(ArabicShaping::isShaped(queue.front().first));
         view.banner.setGroupAlpha(0);
         view.banner.setActive(true);
         Tweens::fadeGroup(view.banner, 1, fade);

@@ -46,7 +46,7 @@ Item {
             }
         }
 
-        Item { id: accountPlace; x: Theme.margin; y: Theme.gap; width: Theme.tapSize; height: Theme.tapSize }
+        AccountButton { x: Theme.margin - Theme.step; y: Theme.gap }
         TopButton {
             objectName: ".add_question"
             x: Theme.margin + Theme.tapSize

@@ -18,6 +18,7 @@ std::string overlay(const std::string& packagedFile, const Json::Object& changes
 /// Someone who has been here before, and whom the menu greets with no dialog.
 GameSetup returningPlayer(GameSetup setup) {
     setup.stored.try_emplace("GAME_FIRST_GAME", 1);
+    setup.stored.try_emplace("NotificationManager.AskedForPermission", 1);
     setup.stored.try_emplace("GAME_DIFFICULTY_DIALOG_SHOWEN", 1);
     return setup;
 }

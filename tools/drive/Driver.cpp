@@ -174,6 +174,11 @@ void Driver::resume() {
     frame();
 }
 
+void Driver::link(const std::string& url) {
+    Launch::get().arrive({.link = url});
+    frame();
+}
+
 std::string Driver::focused() {
     for (const QQuickItem* item = app->runtime().window().activeFocusItem(); item; item = item->parentItem())
         if (qobject_cast<const ControlItem*>(item))

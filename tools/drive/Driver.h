@@ -57,6 +57,8 @@ public:
     void back() { press(Key::Back); }
     void pause();
     void resume();
+    /// As when a second start hands the link over.
+    void link(const std::string& url);
 
     bool canTap(const std::string& name);
     /// Active, and neither faded out nor shrunk to nothing.

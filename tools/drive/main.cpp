@@ -3,6 +3,7 @@
 #include "platform/desktop/ui/GameWindow.h"
 #include "platform/engine/Faults.h"
 #include "tools/drive/Driver.h"
+#include "platform/desktop/SingleInstance.h"
 
 #include <QGuiApplication>
 #include <charconv>
@@ -45,6 +46,8 @@ Json perform(Driver& game, const std::string& command, const std::string& argume
         game.pause();
     } else if (command == "resume") {
         game.resume();
+    } else if (command == "link") {
+        game.link(argument);
     } else if (command == "dump") {
         const Driver::Dump seen = game.dump();
         reply.set("controls", objectOf(seen.controls)).set("texts", objectOf(seen.texts));
@@ -92,7 +95,9 @@ int main(int argc, char** argv) try {
     desktop::GameWindow::prepare(true);
     int noArguments = 1;
     const QGuiApplication application(noArguments, argv);
+    const desktop::SingleInstance instance(options.dataDir);
     Driver game(options, settings);
+    const auto laterStarts = instance.isFirst() ? instance.listen() : nullptr;
     for (std::string line;;) {
         while (settings.realTime && !game.hasQuit() && !hasInput())
             game.frame();

@@ -23,8 +23,11 @@ ControlItem* controlAround(QQuickItem* item) {
 
 void GameWindow::prepare(bool headless) {
     qputenv("QSG_RENDER_LOOP", "basic");
-    if (headless)
+    if (headless) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
+        // A game that nobody sees has no business with the user's desktop: its notifications, its screen saver.
+        qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+    }
     // With no graphics processor, OpenGL is an emulation that is slower and far larger than Qt's own.
     const bool chosen = qEnvironmentVariableIsSet("QT_QUICK_BACKEND") || qEnvironmentVariableIsSet("QSG_RHI_BACKEND");
     if (headless || (!chosen && QDir("/dev/dri").isEmpty(QDir::System)))

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/Widgets.h"
+
+#include <cstdint>
+
+namespace local {
+
+/// What the screens of the game services share: a dialog with a list that is built anew each time it is shown.
+struct ListScreen {
+    Node dialog;
+    Template row;
+    Node rows;
+    ScrollView scroller;
+    /// Says that the accounts cannot be read.
+    Node failure;
+    // The screens speak the game's language without knowing it.
+    std::function<std::string(const std::string& key)> translate;
+    std::function<std::string(std::int64_t)> formatNumber;
+
+    /// Empties the list, has `fill` add the rows and brings the dialog up.
+    void show(const std::function<void()>& fill) const;
+    /// The rows are named "<dialog>.row.0" and so on.
+    Node addRow() const;
+};
+
+} // namespace local

@@ -1,0 +1,16 @@
+import QtQuick
+import QtQuick.Layouts
+import Engine
+import ".."
+import "../controls"
+
+Dialog {
+    objectName: "permission"
+    titleKey: "permission_title"
+    crest: "mascot/pointing"
+    closable: false
+
+    Label { Layout.fillWidth: true; Layout.bottomMargin: Theme.gap; key: "permission_text" }
+    Button { objectName: ".allow"; Layout.fillWidth: true; primary: true; icon: "bell"; key: "permission_allow" }
+    Button { objectName: ".skip"; Layout.fillWidth: true; key: "not_now"; takesBackKey: true }
+}

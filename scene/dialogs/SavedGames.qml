@@ -1,0 +1,20 @@
+import QtQuick
+import QtQuick.Layouts
+import Engine
+import ".."
+import "../controls"
+
+ListDialog {
+    objectName: "saved_games"
+    panelHeight: 960
+
+    Prototype {
+        objectName: ".row"
+        visible: false
+
+        TextRow {
+            Choice { objectName: ".pick"; picture: "items/chest"; keepsDirection: true }
+            IconButton { objectName: ".delete"; icon: "cross"; labelKey: "saved_game_delete" }
+        }
+    }
+}
