@@ -8,6 +8,7 @@
 #include "platform/Strings.h"
 #include "progression/ChallengeManager.h"
 #include "progression/CurrencyManager.h"
+#include "progression/EventsManager.h"
 #include "quiz/MoneyTree.h"
 #include "quiz/Parser.h"
 #include "shell/MainMenuManager.h"
@@ -129,6 +130,8 @@ void LocalizationManager::UpdateUI() {
         MoneyTree::Instance->ChangeLanguage();
     if (CurrencyManager::Instance)
         CurrencyManager::Instance->OnChangeLanguage();
+    if (EventsManager::Instance)
+        EventsManager::Instance->ReloadAllQuestionsForLanguage();
 }
 
 void LocalizationManager::setCultureInfo(const std::string& name) {

@@ -5,6 +5,7 @@
 #include "foundation/PrefsController.h"
 #include "foundation/SettingsManager.h"
 #include "progression/AdsManager.h"
+#include "progression/EventsManager.h"
 #include "progression/RewardsManager.h"
 #include "quiz/AfterAnswerDialog.h"
 #include "quiz/AnswerButton.h"
@@ -223,10 +224,14 @@ void AnswerButtonAnimator::AnimationEnd(const std::string& state) {
 }
 
 void AnswerButtonAnimator::OnCorrectAnimationEnd() {
+    if (EventsManager::Instance->eventInPlay())
+        EventsManager::Instance->CorrectAnswerEvent();
     continueAfterDialog(true, [this] { AfterCorrectAnswerAnimationTask(); });
 }
 
 void AnswerButtonAnimator::OnWrongAnimationEnd() {
+    if (EventsManager::Instance->eventInPlay())
+        EventsManager::Instance->WrongAnswerEvent();
     continueAfterDialog(false, [this] { AfterWrongAnswerAnimationTask(); });
 }
 
@@ -235,6 +240,8 @@ void AnswerButtonAnimator::AfterCorrectAnswerAnimationTask() {
     if (isLastNoLosingQuestion()) {
         GameManager::Instance->IncreaseCurrentLevel();
         startRoutine(NoLoseEndGame());
+    } else if (const Event* event = EventsManager::Instance->eventInPlay(); event && event->IsEventCompleted()) {
+        startRoutine(EventEndGame());
     } else if (!isMode(GAME_MODE::NoLosing) && GameManager::Instance->current_lvl == GameVariables::questionsInGame) {
         endWithConfetti(GameEvent::GAME_WON);
     } else {
@@ -280,12 +287,27 @@ Routine AnswerButtonAnimator::NoLoseEndGame() const {
     endWithConfetti(GameEvent::NO_LOSE_GAME_END);
 }
 
+Routine AnswerButtonAnimator::EventEndGame() const {
+    co_await Seconds(endPause);
+    endWithConfetti(GameEvent::EVENT_GAME_END);
+    EventsManager::Instance->CompleteCurrentPlayEvent();
+}
+
 void AnswerButtonAnimator::AfterWrongAnswerAnimationTask() {
     AfterAnswerDialog::Instance->CorrectAnswerDialogHide();
-    if (AdsManager::Instance->isPlayerRewarded)
+    if (const Event* event = EventsManager::Instance->eventInPlay())
+        HandleEventModeUser(*event);
+    else if (AdsManager::Instance->isPlayerRewarded)
         HandleSubsequentMistake();
     else
         startRoutine(HandleFirstMistake());
+}
+
+void AnswerButtonAnimator::HandleEventModeUser(const Event& event) {
+    if (event.IsEventCompleted())
+        startRoutine(EventEndGame());
+    else
+        HandleRegularEventMistake();
 }
 
 Routine AnswerButtonAnimator::HandleFirstMistake() {

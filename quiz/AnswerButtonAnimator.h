@@ -7,6 +7,8 @@
 
 #include <string>
 
+class Event;
+
 /// The answer round: from a question's answers appearing, through the tap and its verdict, to the next question or the
 /// end of the game. The answer buttons' animation states drive it.
 class AnswerButtonAnimator : public Manager<AnswerButtonAnimator> {
@@ -59,9 +61,12 @@ private:
     Routine HideAnswersButtons();
     Routine NextLevelTimeOut();
     Routine NoLoseEndGame() const;
+    Routine EventEndGame() const;
 
     // After a wrong answer or a time-out
     void AfterWrongAnswerAnimationTask();
+    void HandleEventModeUser(const Event& event);
+    void HandleRegularEventMistake() { ChangeQuestionAnimationStart(); }
     Routine HandleFirstMistake();
     void HandleSubsequentMistake();
     Routine NoLoseEndGameWithWrongAnswer() const;

@@ -5,6 +5,7 @@
 #include "foundation/SettingsManager.h"
 #include "foundation/ui/UIDialogAnimator.h"
 #include "progression/CurrencyManager.h"
+#include "progression/EventsManager.h"
 #include "quiz/AnswerButtonAnimator.h"
 #include "quiz/GameEvent.h"
 #include "quiz/GameManager.h"
@@ -97,6 +98,8 @@ void GameButtonManager::SaveMoneyDialogShow(bool value) {
     playClick();
     if (GameTimer* timer = GameTimer::Instance)
         value ? timer->Pause() : timer->Play();
+    if (value && GameManager::Instance->CURRENT_GAME_MODE == GAME_MODE::Event)
+        return EventsManager::Instance->ShowEventGameExitDialog(true);
 
     view.money_txt_dialog.setText(GameVariables::GetLevelPrizeString(GameManager::Instance->current_lvl));
     if (value)

@@ -8,6 +8,7 @@
 #include "platform/Device.h"
 #include "progression/AdsManager.h"
 #include "progression/ChallengeManager.h"
+#include "progression/EventsManager.h"
 #include "progression/RewardsManager.h"
 #include "quiz/CategoryManager.h"
 #include "quiz/GameDialogManager.h"
@@ -78,6 +79,7 @@ void GameManager::NewGame() {
     view.GameScreen.setActive(true);
     view.MainMenuScreen.setActive(false);
     view.moneyTree.setActive(!isEvent);
+    EventsManager::Instance->EventInGameProggressViewActive(isEvent);
     RestartGame();
     CURRENT_GAME_END_STATE = GAME_END_STATE::PLAYER_PLAY_NOW;
 
@@ -98,6 +100,8 @@ void GameManager::RestartGame() {
     PrefsController::increaseStastistic(PrefsOptions::GAMES_PLAYED);
     current_lvl = 1;
     showAmountPlayedFor(current_lvl);
+    EventsManager::Instance->CloseEventGameEndGameDialog();
+    EventsManager::Instance->ForceCloseEventGameExitDialog();
     GameDialogManager::Instance->ResetDialog();
 }
 
@@ -187,6 +191,14 @@ void GameManager::WonGame() {
 
 void GameManager::EventModeEndGame() {
     endGame(GAME_END_STATE::NO_LOSE_GAME_END);
+    if (const Event* event = EventsManager::Instance->GetCurrentPlayEvent()) {
+        const int lifelinesUsed = std::exchange(LifeLineManager::Instance->hints_used_count, 0);
+        if (FireBaseInit::Instance)
+            FireBaseInit::Instance->LogEvent("event_game_end", {{"correct_answers", event->GetCorrectAnswers()},
+                                                                {"lifelines_used", lifelinesUsed},
+                                                                {"connection_status", connectionStatus()}});
+    }
+    EventsManager::Instance->ShowEventGameEndGameDialog();
 }
 
 std::int64_t GameManager::getMoneyByGameEndState(GAME_END_STATE state) const {

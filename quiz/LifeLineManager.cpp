@@ -7,6 +7,7 @@
 #include "foundation/SettingsManager.h"
 #include "platform/engine/Random.h"
 #include "progression/CurrencyManager.h"
+#include "progression/EventsManager.h"
 #include "progression/GemsManager.h"
 #include "quiz/AnswerButton.h"
 #include "quiz/AnswerButtonAnimator.h"
@@ -140,7 +141,21 @@ void LifeLineManager::OnGameStarted() {
     }
 
     const bool isEvent = GameManager::Instance->CURRENT_GAME_MODE == GAME_MODE::Event;
+    if (isEvent)
+        startRoutine(SetHintButtonsEnabled());
     view.changequestion_hint_go.setActive(!isEvent);
+}
+
+Routine LifeLineManager::SetHintButtonsEnabled() const {
+    // The buttons reset their own look when the game starts.
+    co_await EndOfFrame();
+    for (const HINT_TYPE hint_type : {HINT_TYPE::STATISTIC, HINT_TYPE::FLASH, HINT_TYPE::SCIENTIST}) {
+        const bool used = EventsManager::Instance->IsHintUsed(hint_type);
+        buttonOf(hint_type).setInteractable(!used);
+        animationsOf(buttonOf(hint_type)).SetButtonEnabled(!used);
+        if (used)
+            SetGrayScaleToGemPrice(hint_type);
+    }
 }
 
 void LifeLineManager::OnGameLose() {
@@ -185,6 +200,8 @@ void LifeLineManager::recordUse(HINT_TYPE hint_type) {
     PrefsController::increaseStastistic(lifeline.counterKey);
     isUsingLifeLines = true;
     ++hints_used_count;
+    if (hint_type != HINT_TYPE::CHANGEQUESTION)
+        EventsManager::Instance->SetUsedHints(hint_type);
     startRoutine(SetGrayScaleToGemPrice(hint_type, lifeline.badgeDelay));
     if (FireBaseInit::Instance)
         FireBaseInit::Instance->LogEvent("single_player_lifeline_icon_click", "lifeline", lifeline.analyticsName);

@@ -72,6 +72,8 @@ private:
     void PlayerClickAnswer(const Animator& button);
     void OnNextLevel();
     void onGameLeft();
+    /// Takes away the lifelines that earlier games of this event have used.
+    Routine SetHintButtonsEnabled() const;
 
     const Button& buttonOf(HINT_TYPE hint_type) const;
     void beginUse(HINT_TYPE hint_type);

@@ -6,6 +6,7 @@
 #include "platform/Calendar.h"
 #include "platform/Strings.h"
 #include "platform/engine/Random.h"
+#include "progression/EventsManager.h"
 #include "quiz/Category.h"
 #include "quiz/GameEvent.h"
 
@@ -227,6 +228,14 @@ void Parser::parseKidsQuestion() {
 }
 
 void Parser::ParseEventQuestion() {
+    const Event* event = EventsManager::Instance ? EventsManager::Instance->current_play_event : nullptr;
+    if (event && !event->eventQuestions.empty()) {
+        const std::vector<EventQuestion>& list = event->eventQuestions;
+        const int progress = event->GetProgress();
+        const EventQuestion& next = list[isInside(progress, list) ? progress : draw(0, sizeOf(list) - 1)];
+        if (!next.q.empty())
+            return fill({.q = next.q, .a1 = next.a1, .a2 = next.a2, .a3 = next.a3, .a4 = next.a4, .c = 1});
+    }
     pickMain(draw(1, 6));
 }
 

@@ -24,9 +24,12 @@ Item {
     HintPopup { objectName: "use_lifeline"; crest: "mascot/pointing"; titleKey: "use_lifeline_title"; textKey: "use_lifeline_text"; buttonKey: "use_lifeline_button" }
     CategoryPicker { id: categoryPicker }
     GameEnd {}
+    EventLeave {}
+    EventEnd {}
     BugReport {}
 
     // Dialogs of the main menu.
+    EventsDialog {}
     SettingsDialog {}
     LanguageDialog {}
     GameModeDialog {}

@@ -9,6 +9,7 @@
 #include "platform/Browser.h"
 #include "platform/Device.h"
 #include "platform/Url.h"
+#include "progression/EventsManager.h"
 #include "progression/RewardsManager.h"
 #include "quiz/GameEvent.h"
 #include "quiz/Parser.h"
@@ -144,6 +145,8 @@ void MainMenuManager::LoadMainMenu() {
 
     if (RewardsManager::Instance)
         attempt("RewardsManager error: ", [] { RewardsManager::Instance->CheckAndShowGemsBonus(); });
+    if (EventsManager::Instance)
+        EventsManager::Instance->Initialize();
     is_app_load = true;
 }
 
@@ -177,6 +180,8 @@ void MainMenuManager::playerBackToMainMenu() {
     if (PlayerDataSaveManager::Instance)
         PlayerDataSaveManager::Instance->SaveToDatabase();
     SetStatisticPanel();
+    if (EventsManager::Instance && EventsManager::Instance->IsEventsLoaded())
+        EventsManager::Instance->UpdateEventButtonActiveValue();
     FirstTimeAfterLoad = false;
     CheckPendingDeepLink();
 }

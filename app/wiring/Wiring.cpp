@@ -20,6 +20,7 @@ void Wiring::all(Scene& scene) {
 
     // Gems, challenge, events and the property shop.
     wallet(scene);
+    events(scene);
     challenge(scene);
 
     // Duels.

@@ -28,6 +28,7 @@ void menuDialogs(Scene& scene);
 void categoryPicker(Scene& scene);
 void gameEnd(Scene& scene);
 void wallet(Scene& scene);
+void events(Scene& scene);
 void challenge(Scene& scene);
 
 void hostedServices(Scene& scene);

@@ -47,7 +47,7 @@ Item {
         }
         PrizeBanner { id: banner; anchors.horizontalCenter: parent.horizontalCenter; y: 168 }
     }
-    Item { id: eventHeaderPlace; x: Theme.margin; y: 168; width: Theme.contentWidth; height: 156 }
+    EventHeader { x: Theme.margin; y: 168 }
 
     Row {
         id: pins

@@ -136,7 +136,22 @@ Item {
             anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: Theme.step }
             spacing: 0
 
-            BarButton { objectName: ".events"; icon: "calendar"; key: "menu_events" }
+            BarButton {
+                objectName: ".events"
+                picture: "modes/event"
+                key: "menu_events"
+
+                Item {
+                    objectName: ".badge"
+                    x: parent.width / 2 + 18
+                    y: 0
+                    width: 48
+                    height: 48
+
+                    Panel { objectName: ".background"; anchors.fill: parent; radius: height / 2; color: Theme.gold }
+                    Figure { objectName: ".count"; anchors.fill: parent; size: Theme.textSmall; color: Theme.dark }
+                }
+            }
             BarButton { objectName: ".shop"; icon: "house"; key: "menu_shop" }
             BarButton { objectName: ".gems_shop"; icon: "shop"; key: "menu_gems" }
             BarButton { objectName: ".leaderboards"; icon: "leaderboard"; key: "menu_leaderboards" }
