@@ -8,6 +8,7 @@
 #include "platform/Strings.h"
 #include "quiz/GameEvent.h"
 #include "quiz/Parser.h"
+#include "shell/DeepLinkHandler.h"
 
 #include <algorithm>
 #include <set>
@@ -86,7 +87,10 @@ void EventsManager::Initialize() {
 
     InitializeEvents();
     view.EventsDialogButton.setActive(true);
+    CreateEventNotifications();
 
+    if (!is_need_to_open_events_dialog && DeepLinkHandler::Instance)
+        HandleEventNotificationLaunch(DeepLinkHandler::Instance->ConsumePendingEventNotification(), true);
     if (is_need_to_open_events_dialog) {
         FireBaseInit::Instance->LogEvent(openRequestEventName());
         serveOpenRequest();

@@ -149,7 +149,7 @@ private:
     static void ScaleUpAnimation(const Node& rect);
     Routine ForceRebuildEventsViewLayout() const;
     Routine ScrollToTop() const;
-    Routine scrollTo(Node card) const;
+    Routine scrollTo(Node target) const;
     void HighlightTargetEvent(int eventId);
     const char* openRequestEventName() const;
     void serveOpenRequest();
@@ -160,6 +160,13 @@ private:
     void showAnswer(const Text& counter, Color barColor);
     void setFillOffset(float offset);
     void onGameLeft();
+
+    // Notices
+    /// One for the start of each upcoming event, and reminders of up to three running ones.
+    void CreateEventNotifications();
+    static void CreateEventStartNotification(const Event& eventData, bool is_qa_test);
+    void CreateEventReminderNotification(const Event& eventData, int days_to_reminder);
+    void cancelRemindersOfCompletedEvents();
 
     View view;
 
@@ -177,6 +184,9 @@ private:
     bool is_need_to_open_events_dialog = false;
     int notificationTargetEventId = -1;
     bool isOpenedFromDeepLink = false;
+
+    /// By launch data, for this run only.
+    std::map<std::string, int> created_reminder_notifications_ids;
 
     /// The bar's track is this long, and its fill ends `fillOffset` (0 or less) from the track's end.
     static constexpr float barLength = 660;

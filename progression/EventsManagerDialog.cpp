@@ -102,6 +102,7 @@ void EventsManager::RefreshEvents() {
     }
     HideEmptyContainers();
     startRoutine(ForceRebuildEventsViewLayout());
+    cancelRemindersOfCompletedEvents();
     UpdateEventButtonActiveValue();
 }
 
@@ -128,9 +129,9 @@ Routine EventsManager::ScrollToTop() const {
     view.scroller.scrollToTop();
 }
 
-Routine EventsManager::scrollTo(Node card) const {
+Routine EventsManager::scrollTo(Node target) const {
     co_await EndOfFrame();
-    view.scroller.reveal(card);
+    view.scroller.reveal(target);
 }
 
 void EventsManager::toggleSection(const Node& container, const Image& icon) const {
@@ -169,7 +170,7 @@ void EventsManager::HighlightTargetEvent(int eventId) {
     }
     card.component<UIAnimation>()->setEnabled(true);
     card.setLook("highlighted", true);
-    startRoutine(scrollTo(card));
+    startRoutine(scrollTo(card.child("reach")));
     Log::D(Strings::format("EventsManager: Highlighted event {0} from notification (status: {1})", eventId,
                            nameOf(status)));
 }

@@ -22,7 +22,7 @@ void DeepLinkHandler::onDestroy() {
 void DeepLinkHandler::OnDeepLinkActivated(const std::string& url) {
     PlatformLog::info("DeepLinkHandler: OnDeepLinkActivated: " + url);
     OnDeepLinkReceived(url);
-    if (view.playButton.isReachable())
+    if (view.playButton.activeInHierarchy())
         MainMenuManager::Instance->CheckPendingDeepLink();
 }
 

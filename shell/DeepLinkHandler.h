@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/engine/Component.h"
 #include "platform/Widgets.h"
+#include "platform/engine/Component.h"
 
 #include <optional>
 
@@ -10,7 +10,7 @@
 class DeepLinkHandler : public Manager<DeepLinkHandler> {
 public:
     struct View {
-        /// While the player could tap this, an event link need not wait for the next return to the menu.
+        /// While this is on screen, also under a dialog, an event link need not wait for the next return to the menu.
         Button playButton;
     };
 

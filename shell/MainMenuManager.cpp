@@ -186,7 +186,15 @@ void MainMenuManager::playerBackToMainMenu() {
     CheckPendingDeepLink();
 }
 
-void MainMenuManager::CheckPendingDeepLink() {}
+void MainMenuManager::CheckPendingDeepLink() {
+    if (!DeepLinkHandler::Instance || !EventsManager::Instance || !EventsManager::Instance->isInitialized)
+        return;
+    const std::string link = DeepLinkHandler::Instance->ConsumePendingEventNotification();
+    if (link.empty())
+        return;
+    EventsManager::Instance->HandleEventNotificationLaunch(link, true);
+    EventsManager::Instance->OpenEventsDialogFromDeepLink();
+}
 
 void MainMenuManager::AnimateBg() {
     if (PrefsController::getAnimatedBackground())

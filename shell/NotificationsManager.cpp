@@ -4,6 +4,7 @@
 #include "foundation/LanguageManager.h"
 #include "foundation/Log.h"
 #include "foundation/PrefsController.h"
+#include "foundation/SettingsManager.h"
 #include "foundation/ui/UIDialogAnimator.h"
 #include "platform/Browser.h"
 #include "platform/Calendar.h"
@@ -12,6 +13,7 @@
 #include "platform/Notifications.h"
 #include "platform/Strings.h"
 #include "platform/engine/Random.h"
+#include "progression/EventsManager.h"
 #include "shell/DeepLinkHandler.h"
 
 #include <algorithm>
@@ -31,7 +33,8 @@ int anyOf(const std::vector<int>& hours) {
 
 std::pair<Notifications::Importance, const char*> channelImportance() {
     using enum Notifications::Importance;
-    const auto level = FireBaseInit::Instance ? static_cast<int>(FireBaseInit::Instance->NotificationChannelImportance) : 4;
+    const auto level =
+        FireBaseInit::Instance ? static_cast<int>(FireBaseInit::Instance->NotificationChannelImportance) : 4;
     if (level <= 0)
         return {None, "None"};
     if (level == 2)
@@ -94,8 +97,8 @@ void NotificationsManager::start() {
         PrefsController::setInstallDate();
     const std::string launchData = GetNotificationQuestionCallback();
     if (launchData.starts_with("event_"))
-        return;
-    if (!DeepLinkHandler::Instance->isDeepLink)
+        EventsManager::Instance->HandleEventNotificationLaunch(launchData, false);
+    else if (!DeepLinkHandler::Instance->isDeepLink)
         Parser::Instance->CreateGameWithCallBack(launchData);
 }
 
@@ -112,8 +115,14 @@ std::string NotificationsManager::GetNotificationQuestionCallback() {
 void NotificationsManager::onClickedWhileRunning(const std::string& launchData) const {
     if (!view.playButton.isReachable())
         return;
-    if (launchData.starts_with("event_"))
+    if (EventsManager& events = *EventsManager::Instance; launchData.starts_with("event_")) {
+        events.HandleEventNotificationLaunch(launchData, false);
+        if (events.isInitialized)
+            events.OpenEventsDialogFromDeepLink();
         return;
+    }
+    // After an event game the mode is still Event.
+    SettingsManager::Instance->SetLastGameMode();
     Parser::Instance->CreateGameWithCallBack(launchData);
     Parser::Instance->CallbackGameStart();
 }
@@ -129,7 +138,8 @@ void NotificationsManager::Initialize() {
     if (IsNotificationPermissionGranted())
         CreateNotification();
     else
-        Log::D("NotificationsManager.Initialize: notification permission not granted, skipping notification scheduling");
+        Log::D(
+            "NotificationsManager.Initialize: notification permission not granted, skipping notification scheduling");
 }
 
 void NotificationsManager::CreateAndroidNotificationChannel() {
@@ -167,7 +177,11 @@ void NotificationsManager::CreateNotification(int textId, DateTime time) {
     const std::string text =
         Strings::format(isArabic() ? "{0}\n {1}\n{2}\n{3}\n{4}\n" : "{0}\nA) {1}\nB) {2}\nC) {3}\nD) {4}", question->q,
                         answers[0], answers[1], answers[2], answers[3]);
-    send({.title = title, .text = text, .largeIcon = questionIcon, .fireTime = time, .launchData = launchDataOf(*question)},
+    send({.title = title,
+          .text = text,
+          .largeIcon = questionIcon,
+          .fireTime = time,
+          .launchData = launchDataOf(*question)},
          "notification");
 }
 

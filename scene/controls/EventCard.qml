@@ -20,8 +20,10 @@ Item {
         radius: Theme.corner
         hollow: true
         borderWidth: 2 * Theme.border
-        borderColor: Theme.goldLight
+        color: Theme.goldLight
     }
+    // What has to be in view for the whole card to be seen while it pulses.
+    Item { objectName: ".reach"; anchors { fill: parent; margins: -Theme.step } }
     Picture {
         objectName: ".icon"
         x: Stage.mirrored ? parent.width - width - Theme.gap : Theme.gap
