@@ -60,6 +60,7 @@ Item {
     Achievements {}
     SavedGames {}
     SignInPrompt {}
+    Onboarding {}
     ShareSheet {}
     Advert {}
 

@@ -10,6 +10,8 @@ QtObject {
     // What lies sunk into a panel: tracks, fields, tiles.
     readonly property color well: "#10263C"
     readonly property color backdrop: "#C7050C14"
+    // Darkens a blurred copy of the screen.
+    readonly property color blurShade: "#7A8694"
     readonly property color ink: "#F7F3EA"
     readonly property color muted: "#A9BDD1"
     // Text on gold, sky, right and gem.

@@ -28,7 +28,7 @@ bool OnboardingManager::IsOnboardingEnabled() {
 }
 
 bool OnboardingManager::IsOldUser() {
-    return PrefsController::getStatistic(PrefsOptions::GAMES_PLAYED) > 10;
+    return PrefsController::getStastisticValue(PrefsOptions::GAMES_PLAYED) > 10;
 }
 
 bool OnboardingManager::IsBackgroundDialogsActive() {

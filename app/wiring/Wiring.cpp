@@ -27,4 +27,5 @@ void Wiring::all(Scene& scene) {
 
     // Hosted services and onboarding.
     hostedServices(scene);
+    onboarding(scene);
 }

@@ -30,6 +30,7 @@ void gameEnd(Scene& scene);
 void wallet(Scene& scene);
 void events(Scene& scene);
 void challenge(Scene& scene);
+void onboarding(Scene& scene);
 
 void hostedServices(Scene& scene);
 

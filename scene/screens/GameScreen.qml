@@ -45,6 +45,13 @@ Item {
             icon: "ladder"
             labelKey: "game_ladder"
         }
+        IconButton {
+            objectName: ".help"
+            x: Stage.mirrored ? Theme.margin : parent.width - width - Theme.margin
+            y: 168
+            icon: "help"
+            labelKey: "help_title"
+        }
         PrizeBanner { id: banner; anchors.horizontalCenter: parent.horizontalCenter; y: 168 }
     }
     EventHeader { x: Theme.margin; y: 168 }

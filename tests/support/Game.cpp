@@ -17,6 +17,8 @@ std::string overlay(const std::string& packagedFile, const Json::Object& changes
 
 /// Someone who has been here before, and whom the menu greets with no dialog.
 GameSetup returningPlayer(GameSetup setup) {
+    for (const char* list : {"Onboarding_Game_Step", "Onboarding_MainMenu_Step", "Onboarding_Multiplayer_Step"})
+        setup.stored.try_emplace(list, 99);
     setup.stored.try_emplace("GAME_FIRST_GAME", 1);
     setup.stored.try_emplace("NotificationManager.AskedForPermission", 1);
     setup.stored.try_emplace("GAME_DIFFICULTY_DIALOG_SHOWEN", 1);

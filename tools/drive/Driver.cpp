@@ -52,6 +52,14 @@ std::string nameFor(const QQuickItem& item, const QString& key, const Map& taken
     return unique;
 }
 
+/// Outside a frame that clips it and that no player can scroll: the other faces of a reel, a folded section.
+bool isCutAway(const QQuickItem& item) {
+    for (const QQuickItem* around = item.parentItem(); around && !Reach::isScroller(*around); around = around->parentItem())
+        if (around->clip() && !around->contains(item.mapToItem(around, item.boundingRect().center())))
+            return true;
+    return false;
+}
+
 std::string labelOf(ControlItem& control) {
     std::string label = Markup::strip(control.label.toStdString());
     forEachItem(control, [&](QQuickItem& item) {
@@ -193,7 +201,7 @@ Driver::Dump Driver::dump() {
             seen.controls.emplace(nameFor(*control, control->labelKey, seen.controls), labelOf(*control));
     forEachItem(Canvas::current(), [&](QQuickItem& item) {
         auto* label = item.isVisible() ? qobject_cast<LabelItem*>(&item) : nullptr;
-        if (!label || !Reach::isShown(item))
+        if (!label || !Reach::isShown(item) || isCutAway(item))
             return;
         const std::string name = nameFor(item, label->key, seen.texts);
         seen.texts.emplace(name, label->plainText().toStdString());

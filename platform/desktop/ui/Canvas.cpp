@@ -1,6 +1,10 @@
 #include "platform/desktop/ui/Canvas.h"
 
+#include "platform/Scene.h"
 #include "platform/desktop/ui/RasterItem.h"
+#include "platform/desktop/ui/Reach.h"
+#include "platform/desktop/ui/SceneObject.h"
+#include "platform/engine/Faults.h"
 
 #include <cmath>
 
@@ -45,6 +49,23 @@ void Canvas::fitInto(QSize window, qreal devicePixelRatio) {
     setScale(factor);
     setPosition(corner);
     Q_EMIT fitChanged();
+}
+
+QRectF Canvas::bringIntoView(const QStringList& names, qreal margin) {
+    layOut(*this);
+    QRectF around;
+    Faults::contain([&] {
+        for (const QString& name : names) {
+            const QQuickItem& item = *Scene::get().node(name.toStdString()).object().item;
+            Reach::reveal(item);
+            // By the layout alone: where it comes to rest, however it is moving now.
+            QRectF place = item.boundingRect();
+            for (const QQuickItem* inner = &item; inner != this; inner = inner->parentItem())
+                place.translate(inner->position());
+            around |= place;
+        }
+    });
+    return around.adjusted(-margin, -margin, margin, margin);
 }
 
 void layOut(QQuickItem& item) {

@@ -29,6 +29,9 @@ public:
     qreal overscanY() const { return y() / scale() + 2; }
     bool isMirrored() const { return mirrored; }
 
+    /// Scrolls the named objects into view, and gives the rectangle around them all with a margin.
+    Q_INVOKABLE QRectF bringIntoView(const QStringList& names, qreal margin);
+
 Q_SIGNALS:
     void fitChanged();
     void timeChanged();

@@ -17,12 +17,16 @@ void multiply(QImage& image, QRgb tint) {
                       qBlue(pixel) * qBlue(tint) / 255, qAlpha(pixel));
 }
 
-void eraseOutside(QImage& image, QPainterPath kept) {
-    kept.addRect(QRectF(image.rect()).adjusted(-image.height(), -image.width(), image.height(), image.width()));
+void erase(QImage& image, const QPainterPath& part) {
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setCompositionMode(QPainter::CompositionMode_DestinationOut);
-    painter.fillPath(kept, Qt::black);
+    painter.fillPath(part, Qt::black);
+}
+
+void eraseOutside(QImage& image, QPainterPath kept) {
+    kept.addRect(QRectF(image.rect()).adjusted(-image.height(), -image.width(), image.height(), image.width()));
+    erase(image, kept);
 }
 
 } // namespace
@@ -62,6 +66,11 @@ RasterItem::Raster PictureItem::paint(QColor color, qreal pixelsPerUnit) {
         QPainterPath outline;
         outline.addRoundedRect(image.rect(), radius * pixelsPerUnit, radius * pixelsPerUnit);
         eraseOutside(image, outline);
+    }
+    if (!hole.isEmpty()) {
+        QPainterPath outline;
+        outline.addRoundedRect(hole, holeRadius, holeRadius);
+        erase(image, outline * QTransform::fromScale(pixelsPerUnit, pixelsPerUnit));
     }
     cutToFill(image);
     return {flipped ? image.mirrored(true, false) : image, {(width() - room.width()) / 2, (height() - room.height()) / 2}};

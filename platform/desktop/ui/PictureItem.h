@@ -16,6 +16,9 @@ class PictureItem : public RasterItem {
     Q_PROPERTY(bool flipped MEMBER flipped NOTIFY lookChanged)
     /// Rounds the corners off.
     Q_PROPERTY(qreal radius MEMBER radius NOTIFY lookChanged)
+    /// A part of the item that is left clear.
+    Q_PROPERTY(QRectF hole MEMBER hole NOTIFY lookChanged)
+    Q_PROPERTY(qreal holeRadius MEMBER holeRadius NOTIFY lookChanged)
     Q_PROPERTY(Fill fillMethod MEMBER fillMethod NOTIFY lookChanged)
     Q_PROPERTY(qreal fillAmount MEMBER fillAmount NOTIFY lookChanged)
 
@@ -43,6 +46,8 @@ private:
     QString sourceName;
     std::optional<Sprite> shown;
     bool stretch = false;
+    QRectF hole;
+    qreal holeRadius = 0;
     Fill fillMethod = Horizontal;
     qreal fillAmount = 1;
 };
