@@ -18,6 +18,7 @@
 #include "quiz/LifeLineManager.h"
 #include "quiz/MoneyTree.h"
 #include "quiz/Parser.h"
+#include "shell/OnboardingManager.h"
 #include "quiz/ParticleEffectsManager.h"
 #include "quiz/QuestionsManager.h"
 #include "quiz/QuestionsProgressBar.h"
@@ -128,6 +129,8 @@ void GameManager::SetActiveTimer(bool value) const {
 void GameManager::AnswersButtonsAnimationShowFinish() const {
     if (GameTimer::Instance)
         GameTimer::Instance->Restart();
+    if (CURRENT_GAME_MODE != GAME_MODE::Event && OnboardingManager::Instance)
+        OnboardingManager::Instance->NextGameStep();
 }
 
 void GameManager::NextLevel() {
