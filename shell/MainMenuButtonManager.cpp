@@ -11,10 +11,18 @@
 #include "quiz/GameEvent.h"
 #include "quiz/GameManager.h"
 #include "shell/BackMainMenu.h"
+#include "shell/OnboardingManager.h"
 #include "shell/PlayServiceManager.h"
 #include "shell/StorePage.h"
 
-namespace {} // namespace
+namespace {
+
+void nextDuelOnboardingStep() {
+    if (OnboardingManager::Instance)
+        OnboardingManager::Instance->NextMultiplayerStep();
+}
+
+} // namespace
 
 void MainMenuButtonManager::PlayNewGame() {
     AudioManager::Instance->playClick();
@@ -48,11 +56,13 @@ void MainMenuButtonManager::OpenDuel(bool open) {
 void MainMenuButtonManager::openDuelTask() {
     showDuelScreen();
     FireBaseInit::Instance->LogEvent("multiplayer_new_game_button_1_click");
+    nextDuelOnboardingStep();
 }
 
 void MainMenuButtonManager::openDuel() {
     PlatformLog::info("openDuel");
     showDuelScreen();
+    nextDuelOnboardingStep();
 }
 
 void MainMenuButtonManager::ConnectionToRoomByDeepLink() {

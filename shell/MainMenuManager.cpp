@@ -15,6 +15,7 @@
 #include "quiz/Parser.h"
 #include "shell/DeepLinkHandler.h"
 #include "shell/NotificationsManager.h"
+#include "shell/OnboardingManager.h"
 #include "shell/PlayerDataSaveManager.h"
 
 #include <algorithm>
@@ -147,6 +148,11 @@ void MainMenuManager::LoadMainMenu() {
         attempt("RewardsManager error: ", [] { RewardsManager::Instance->CheckAndShowGemsBonus(); });
     if (EventsManager::Instance)
         EventsManager::Instance->Initialize();
+    if (OnboardingManager::Instance) {
+        OnboardingManager::Instance->Initialize();
+        if (hasPlayed())
+            OnboardingManager::Instance->NextMainMenuStep();
+    }
     is_app_load = true;
 }
 
@@ -182,6 +188,9 @@ void MainMenuManager::playerBackToMainMenu() {
     SetStatisticPanel();
     if (EventsManager::Instance && EventsManager::Instance->IsEventsLoaded())
         EventsManager::Instance->UpdateEventButtonActiveValue();
+    // The first load of the menu asks for its step itself, once onboarding is set up.
+    if (OnboardingManager::Instance && hasPlayed() && !FirstTimeAfterLoad)
+        OnboardingManager::Instance->NextMainMenuStep();
     FirstTimeAfterLoad = false;
     CheckPendingDeepLink();
 }
