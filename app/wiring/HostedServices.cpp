@@ -11,6 +11,7 @@
 #include "shell/NotificationsManager.h"
 #include "shell/PlayServiceManager.h"
 #include "shell/PlayerDataSaveManager.h"
+#include "shell/GPGSIds.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ void account(Scene& scene) {
         .wreath1 = scene.image("menu.account.wreath1"),
         .wreath2 = scene.image("menu.account.wreath2"),
         .wreath3 = scene.image("menu.account.wreath3"),
-        .gold = scene.color("goldLight"),
+        .gold = scene.color("gold"),
     };
     const PlayServiceManager::View view{
         .avatar1 = scene.image("menu.account.avatar"),
@@ -48,8 +49,11 @@ local::ListScreen listScreen(Scene& scene, const std::string& name) {
         .scroller = scene.scrollView(name + ".list"),
         .failure = scene.node(name + ".failure"),
         .translate = [](const std::string& key) { return LanguageManager::Instance->GetTranslationText(key); },
-        .formatNumber = [](std::int64_t number) { return LocalizationManager::Instance->LongToCurrencyFormat(number); },
     };
+}
+
+std::string formatScore(const std::string& leaderboard, std::int64_t score) {
+    return leaderboard == GPGSIds::leaderboard_corvantiskes ? LocalizationManager::Instance->LongToCurrencyFormat(score) : std::to_string(score);
 }
 
 void serviceScreens(Scene& scene) {
@@ -57,6 +61,7 @@ void serviceScreens(Scene& scene) {
         .list = listScreen(scene, "leaderboards"),
         .tab = scene.prototype("leaderboards.tab"),
         .tabs = scene.node("leaderboards.tabs"),
+        .formatScore = formatScore,
     };
     scene.add<local::LeaderboardsScreen>("managers", leaderboards);
 

@@ -32,7 +32,7 @@ void LeaderboardsScreen::addRows(const std::string& leaderboard) const {
         row.child<Text>("rank").setText(std::to_string(rank));
         row.child<Image>("avatar").setSprite(Sprite::named(account.avatar));
         row.child<Text>("name").setText(account.name);
-        row.child<Text>("score").setText(view.list.formatNumber(score));
+        row.child<Text>("score").setText(view.formatScore(leaderboard, score));
         row.setLook("leads", rank == 1 && score > 0);
         row.setLook("own", account.id == LocalGameServices::signedInId());
     }

@@ -12,6 +12,7 @@ public:
         ListScreen list;
         Template tab;
         Node tabs;
+        std::function<std::string(const std::string& leaderboard, std::int64_t score)> formatScore;
     };
 
     explicit LeaderboardsScreen(View view) : view(std::move(view)) {}

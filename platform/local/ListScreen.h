@@ -2,8 +2,6 @@
 
 #include "platform/Widgets.h"
 
-#include <cstdint>
-
 namespace local {
 
 /// What the screens of the game services share: a dialog with a list that is built anew each time it is shown.
@@ -14,9 +12,8 @@ struct ListScreen {
     ScrollView scroller;
     /// Says that the accounts cannot be read.
     Node failure;
-    // The screens speak the game's language without knowing it.
+    /// The screens speak the game's language without knowing it.
     std::function<std::string(const std::string& key)> translate;
-    std::function<std::string(std::int64_t)> formatNumber;
 
     /// Empties the list, has `fill` add the rows and brings the dialog up.
     void show(const std::function<void()>& fill) const;

@@ -8,7 +8,7 @@ ListDialog {
     objectName: "leaderboards"
     titleKey: "leaderboards_title"
     crest: "items/trophy"
-    panelHeight: 1260
+    panelHeight: 1080
 
     TextRow { objectName: ".tabs"; spacing: Theme.step }
 
