@@ -175,7 +175,8 @@ void MainMenuManager::offerFirstGame() {
         SettingsManager::Instance->ShowDifficultyDialog(isNewPlayer);
         return;
     }
-    if (remote.FirstStartWithTheGame && isNewPlayer)
+    // A notification's question starts a game of its own, which would replace this one.
+    if (remote.FirstStartWithTheGame && isNewPlayer && !Parser::Instance->isCallback)
         Bus::broadcast(GameEvent::NEW_GAME);
     PrefsController::setDifficultyDialogShowen();
 }
