@@ -36,7 +36,6 @@ private:
 
     Routine onAppFocus();
     void playerAplicationPause();
-    void showResult(const Node& dialog) const;
     void closeResults() const;
 
     View view;

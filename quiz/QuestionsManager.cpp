@@ -77,19 +77,6 @@ std::string hexDigits(Color color) {
     return digits;
 }
 
-float lineSpacing() {
-    return PrefsController::getLocalization() == "Korean" ? 20 : 0;
-}
-
-void showQuestion(const Text& label, const std::string& heading) {
-    const std::string& question = Parser::Instance->mQuestionText;
-    label.setFontSizeMax(QuestionsManager::GetFontSizeForText(question));
-    if (LanguageManager::Instance->IsArabian())
-        LanguageManager::Instance->FixQuestionText(label, heading + question);
-    else
-        label.setText(heading + question);
-}
-
 void offerLifelineHint() {
     if (GameManager::Instance->current_lvl > 1 && FireBaseInit::Instance->EnableUseLifelinePopup &&
         PrefsController::ifUseLifelineDialogCanShow()) {
@@ -148,7 +135,7 @@ void QuestionsManager::nextQuestion() {
     view.AnswerDialogCorrectAnswersText.setText(
         LanguageManager::Instance->FixArabianIfNeed(answers.at(correct_answer_index)));
     view.question_text.setLineSpacing(lineSpacing());
-    showQuestion(view.question_text, categoryHeading());
+    writeQuestion(view.question_text, Parser::Instance->mQuestionText, categoryHeading());
     view.answers.write(answers);
     view.question_text_with_image.setText(view.question_text.text());
 
@@ -184,7 +171,7 @@ void QuestionsManager::ParseQuestion() {
         parser.parseQuestion(SimplificationLevelIfNeed());
 
     view.question_text.setLineSpacing(lineSpacing());
-    showQuestion(view.wrong_anwer_question_preview_text, "");
+    writeQuestion(view.wrong_anwer_question_preview_text, parser.mQuestionText);
     isNextQuestionParsed = true;
 }
 
@@ -203,6 +190,18 @@ std::vector<std::string> QuestionsManager::getQAArray() const {
     for (const AnswerFace* button : view.answers.buttons)
         texts.push_back(LanguageManager::Instance->FixArabianIfNeed(button->GetText()));
     return texts;
+}
+
+float QuestionsManager::lineSpacing() {
+    return PrefsController::getLocalization() == "Korean" ? 20 : 0;
+}
+
+void QuestionsManager::writeQuestion(const Text& label, const std::string& question, const std::string& heading) {
+    label.setFontSizeMax(GetFontSizeForText(question));
+    if (LanguageManager::Instance->IsArabian())
+        LanguageManager::Instance->FixQuestionText(label, heading + question);
+    else
+        label.setText(heading + question);
 }
 
 float QuestionsManager::GetFontSizeForText(std::string_view text) {

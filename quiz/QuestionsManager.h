@@ -36,6 +36,10 @@ public:
 
     /// The largest size for a question: smaller when two long words stand side by side.
     static float GetFontSizeForText(std::string_view text);
+    /// Puts a question on its label at that size, prepared for the language.
+    static void writeQuestion(const Text& label, const std::string& question, const std::string& heading = {});
+    /// Of a question's label in the current language.
+    static float lineSpacing();
 
     /// The questions counted in this game, the one on screen included.
     int all_answered_questions_in_game = 0;

@@ -15,6 +15,8 @@ Item {
     // Screens.
     GameScreen { id: game; z: -1 }
     MainMenu { id: menu; z: -1 }
+    DuelMenu { z: -1 }
+    DuelScreen { z: -1 }
 
     // Dialogs of the game screen.
     WalkAway {}
@@ -36,8 +38,6 @@ Item {
     DifficultyDialog {}
     AddQuestionDialog {}
 
-    // Dialogs of a duel.
-
     // The wallet and its dialogs, which open over all of those.
     GemsBonus { id: gemsBonus }
     GemsShop { id: gemsShop }
@@ -50,6 +50,7 @@ Item {
 
     // What may come up over any screen.
     ChallengeBanner { id: challengeBanner }
+    RoomLink {}
     RateDialog {}
     FeedbackDialog {}
     UnsupportedDialog {}

@@ -53,6 +53,7 @@ void manager(Scene& scene) {
 void buttons(Scene& scene) {
     const MainMenuButtonManager::View view{
         .settingDialog = scene.node("settings"),
+        .duel_panel = scene.node("duel_menu"),
         .mian_menu_panel = scene.node("menu"),
     };
     auto& buttons = scene.add<MainMenuButtonManager>("managers", view);

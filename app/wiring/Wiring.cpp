@@ -24,6 +24,8 @@ void Wiring::all(Scene& scene) {
     challenge(scene);
 
     // Duels.
+    duelMenu(scene);
+    duelScreen(scene);
 
     // Hosted services and onboarding.
     hostedServices(scene);

@@ -33,5 +33,7 @@ void challenge(Scene& scene);
 void onboarding(Scene& scene);
 
 void hostedServices(Scene& scene);
+void duelMenu(Scene& scene);
+void duelScreen(Scene& scene);
 
 } // namespace Wiring

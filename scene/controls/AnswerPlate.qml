@@ -14,7 +14,7 @@ StateAnimator {
     property real suspenseTime: 0.9
     property real correctTime: 1.1
     property real wrongTime: 1.6
-    readonly property real endRoom: 132
+    property real endRoom: 132
 
     // What the clips move.
     property real presence: 1
