@@ -1,0 +1,206 @@
+#include "duel/OnlineGameManager.h"
+#include "platform/engine/Random.h"
+#include "shell/PlayServiceManager.h"
+#include "tests/duel/Duel.h"
+#include "tests/support/FakeWeb.h"
+
+#include <gmock/gmock.h>
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+TEST(DuelRounds, ABotPlaysAWholeDuelWithSomeoneWhomNobodyJoins) {
+    Duel game;
+    game.tap("duel_menu.play").wait(6.9);
+    EXPECT_FALSE(game.isShown("duel.opponent"));
+    game.wait(9.2);
+    EXPECT_TRUE(game.isShown("duel.opponent"));
+    EXPECT_TRUE(game.rooms.isRoomClosed);
+    EXPECT_TRUE(game.device.screenKeptAwake);
+
+    for (int round = 1; round <= 10; ++round) {
+        game.waitForAnswers();
+        EXPECT_THAT(game.dump().clipped, IsEmpty());
+        game.answer(true);
+    }
+    game.waitFor("duel_win.exit");
+    const int botTotal = OnlineGameManager::Instance->getOpponentScore();
+    EXPECT_GT(botTotal, 0);
+    EXPECT_EQ(game.text("duel_win.score"), "150 : " + std::to_string(botTotal));
+    EXPECT_FALSE(game.rooms.isInRoom());
+    EXPECT_FALSE(game.device.screenKeptAwake);
+    EXPECT_EQ(game.analytics.named("multiplayer_new_game_bot").size(), 1);
+
+    game.tap("duel_win.exit").waitFor("duel_menu.play");
+    EXPECT_EQ(game.text("duel_menu.stats.ltr.correct"), "10");
+    EXPECT_EQ(game.text("duel_menu.stats.rate.percent"), "100%");
+    EXPECT_EQ(PlayServiceManager::Instance->getDuelScore(), 1);
+    EXPECT_EQ(PlayServiceManager::Instance->getScoreOnline(), 150);
+}
+
+TEST(DuelRounds, TheMasterSendsWhatItShowsAndScoresTheSecondsLeft) {
+    Duel game;
+    game.meetAsMaster().wait(1);
+    EXPECT_EQ(game.text("duel.ready"), "Get ready!\nRound 1");
+    game.waitForAnswers();
+    const Rooms::Event question = game.rooms.peerEvents.at(0);
+    EXPECT_EQ(question.code, 1);
+    EXPECT_EQ(question.text("question"), game.text("duel.question"));
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(question.text("a" + std::to_string(i + 1)), game.dump().controls.at("duel.answer." + std::to_string(i)));
+
+    const std::string correct = question.text("index").value();
+    game.rooms.peerRaises({2, {{"answer", std::stoi(correct)}, {"score", 12}}});
+    game.wait(8.5);
+    EXPECT_THAT(game.icons(), IsEmpty());
+    EXPECT_EQ(game.text("duel.timer.seconds"), "7");
+    game.tap("duel.answer." + correct).wait(3);
+    EXPECT_EQ(game.rooms.peerEvents.size(), 1);
+    game.wait(1);
+    EXPECT_EQ(game.rooms.peerEvents.at(1).code, 2);
+    EXPECT_EQ(game.rooms.peerEvents.at(1).content, (Rooms::Event::Content{{"answer", std::stoi(correct)}, {"score", 7}}));
+    EXPECT_THAT(game.icons(), ElementsAre(correct + ".player", correct + ".opponent"));
+    EXPECT_EQ(game.text("duel.player.score"), "0");
+
+    game.wait(2);
+    EXPECT_EQ(game.text("duel.player.score"), "7");
+    EXPECT_EQ(game.text("duel.opponent.score"), "12");
+    EXPECT_EQ(game.text("duel.ready"), "Get ready!\nRound 2");
+    EXPECT_THAT(game.icons(), IsEmpty());
+}
+
+TEST(DuelRounds, AGuestPlaysTheMastersQuestionWhetherItComesLateOrEarly) {
+    Duel game;
+    game.meetAsGuest().wait(8);
+    game.rooms.peerRaises(Duel::question("Late?"));
+    game.waitForAnswers();
+    EXPECT_EQ(game.text("duel.question"), "Late?");
+    EXPECT_EQ(game.dump().controls.at("duel.answer.3"), "Four");
+    game.tap("duel.answer.1").wait(4);
+    EXPECT_EQ(game.rooms.peerEvents.back().code, 3);
+
+    game.rooms.peerRaises({2, {{"answer", 2}, {"score", 5}}});
+    game.rooms.peerRaises(Duel::question("Early?"));
+    game.rooms.peerRaises({2, {{"answer", 2}, {"score", 6}}});
+    game.waitForAnswers();
+    EXPECT_TRUE(game.isShown("duel.question"));
+    EXPECT_EQ(game.text("duel.question"), "Early?");
+    game.tap("duel.answer.2").wait(6);
+    EXPECT_EQ(OnlineGameManager::Instance->getScore(), "15 : 11");
+    EXPECT_EQ(game.text("duel.ready"), "Get ready!\nRound 3");
+}
+
+TEST(DuelRounds, ATimeOutShowsNoIconNotEvenAnEarlierOne) {
+    Duel game;
+    game.meetAsMaster().playRound(true, 9).waitForAnswers();
+    game.rooms.peerRaises({4, {{"score", 0}}});
+    game.audio.effects.clear();
+    game.wait(15.6);
+
+    EXPECT_THAT(game.audio.effects, ElementsAre("time_out", "time_tick", "time_tick", "time_tick", "time_tick"));
+    EXPECT_EQ(game.rooms.peerEvents.back().code, 4);
+    EXPECT_FALSE(game.canTap("duel.answer.0"));
+    EXPECT_THAT(game.icons(), IsEmpty());
+    EXPECT_EQ(game.stored("DUEL_GAMES_WRONG"), "");
+    game.waitForAnswers();
+}
+
+TEST(DuelRounds, EqualTotalsLeadToSuddenDeathUntilTheyDiffer) {
+    Duel game;
+    game.meetAsMaster().playRounds(10, true, 15).wait(2.5);
+    EXPECT_EQ(game.text("duel.ready"), "A tie!\nSudden death");
+    game.playRound(false, 0).playRound(false, 1).waitFor("duel_lose.exit", 3);
+
+    EXPECT_EQ(game.text("duel_lose.score"), "150 : 151");
+    EXPECT_EQ(game.audio.effects.back(), "lose");
+    EXPECT_EQ(game.record(), "0:1");
+}
+
+TEST(DuelRounds, ArabicTravelsUnshapedAndFitsTheScreen) {
+    Duel game({.stored = {{"language", "Arabic"}}});
+    game.meetAsMaster().waitForAnswers();
+    const Rooms::Event question = game.rooms.peerEvents.at(0);
+    EXPECT_NE(question.text("question"), game.text("duel.question"));
+    EXPECT_EQ(question.text("a1"), game.dump().controls.at("duel.answer.0"));
+    EXPECT_TRUE(game.isShown("duel.answer.0.rtl_text"));
+    EXPECT_THAT(game.dump().clipped, IsEmpty());
+}
+
+TEST(HostilePeer, NamesAreNotMarkupAndBadAvatarsAreTheDefault) {
+    FakeWeb web;
+    Duel game;
+    const Image avatar = Scene::get().image("duel.opponent.avatar");
+    game.meetAsMaster("<size=900>Nora", {{"avatar", "https://example.com/nora=s96"}});
+    EXPECT_EQ(game.text("duel.opponent.name"), "<size=900>Nora");
+    EXPECT_EQ(web.requests.at(0).url, "https://example.com/nora");
+    web.answer("not a picture");
+    game.wait(1);
+    EXPECT_EQ(avatar.sprite(), Sprite::named("avatars/default"));
+
+    game.rooms.peerLeaves();
+    game.tap("duel_win.exit");
+    game.meetAsGuest("", {{"avatar", PlayServiceManager::Instance->GetAvatarURL()}}).wait(1);
+    EXPECT_TRUE(game.text("duel.opponent.name").starts_with("player"));
+    EXPECT_EQ(avatar.sprite(), Scene::get().image("duel.player.avatar").sprite());
+    EXPECT_NE(avatar.sprite(), Sprite::named("avatars/default"));
+}
+
+TEST(HostilePeer, EventsOutOfTurnAreDroppedAndTotalsDoNotOverflow) {
+    Duel game;
+    const Rooms::Event answer{2, {{"answer", 0}, {"score", 10}}};
+    game.meetAsMaster().rooms.peerRaises(answer);
+    game.waitForAnswers();
+    const std::string asked = game.text("duel.question");
+    game.rooms.peerRaises(Duel::question("Mine instead?"));
+    game.rooms.peerRaises({2, {{"answer", 9}, {"score", 10}}});
+    game.rooms.peerRaises({5, {{"emoticon", 1}}});
+    game.rooms.peerRaises(answer);
+    game.rooms.peerRaises(answer);
+    game.answer(false);
+
+    EXPECT_EQ(game.text("duel.question"), asked);
+    EXPECT_EQ(OnlineGameManager::Instance->getOpponentScore(), 10);
+    EXPECT_EQ(game.log.count("GameClient: dropped"), 4);
+
+    game.playRound(false, 16);
+    EXPECT_EQ(OnlineGameManager::Instance->getOpponentScore(), 16);
+    game.playRound(false, INT32_MAX - 3).playRound(false, 15);
+    EXPECT_EQ(OnlineGameManager::Instance->getOpponentScore(), INT32_MAX);
+}
+
+TEST(HostilePeer, AStreamOfNonsenseStillEndsInOneResult) {
+    const std::vector<std::variant<std::int32_t, std::string>> values{
+        0, 1, 3, 4, -1, 15, INT32_MAX, INT32_MIN, "0", "3", "", "<color=#", "{0}\n\xff\u202e", std::string(15000, 'W')};
+    const auto any = [&] { return values[Random::range(0, static_cast<int>(values.size()))]; };
+
+    for (const bool isMaster : {true, false}) {
+        Duel game;
+        const Rooms::Properties properties{{"avatar", "file:///etc/passwd"}, {"score_duel", "NaN"}};
+        const std::string name = "\n<b>{0}" + std::string(240, 'W');
+        isMaster ? game.meetAsMaster(name, properties) : game.meetAsGuest(name, properties);
+
+        game.waitUntil(
+            [&] {
+                if (!game.rooms.isInRoom())
+                    return true;
+                Rooms::Event event = Duel::question("Why?");
+                event.code = static_cast<std::uint8_t>(Random::range(0, 7));
+                for (const char* key : {"question", "a1", "a4", "index", "answer", "score"})
+                    if (Random::range(0, 2) == 0)
+                        event.content[key] = any();
+                game.rooms.peerRaises(event);
+                if (game.canTap("duel.answer.0"))
+                    game.Driver::tap("duel.answer.0");
+                return false;
+            },
+            400);
+        EXPECT_GE(OnlineGameManager::Instance->getCurrentLevel(), 10);
+        EXPECT_THAT(game.record(), testing::AnyOf("1:0", "0:1"));
+        game.wait(1).back();
+        game.waitFor("duel_menu.play");
+    }
+}
+
+} // namespace
