@@ -6,6 +6,7 @@
 #include "foundation/LanguageManager.h"
 #include "foundation/PrefsController.h"
 #include "foundation/ui/UIDialogAnimator.h"
+#include "progression/ChallengeManager.h"
 #include "shell/MainMenuManager.h"
 #include "shell/PlayServiceManager.h"
 
@@ -27,6 +28,7 @@ void show(const Node& dialog) {
 void OnlineUIManager::ShowWinDialog(bool isOpponentGiveUP) {
     isPlayerLose = false;
     PlayServiceManager::Instance->increaseLeaderbordDuels();
+    ChallengeManager::Instance->duelWon();
     writeResult(view.WinDialogNotificationText, isOpponentGiveUP ? "online_game_giveup_text" : "online_game_win_text",
                 view.WinDialogScoreText);
     show(view.WinDialog);

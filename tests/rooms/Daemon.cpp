@@ -22,7 +22,7 @@ Daemon Daemon::rooms(std::uint16_t port, std::vector<std::string> options) {
     return daemon;
 }
 
-Daemon::Daemon(const std::vector<std::string>& command) {
+Daemon::Daemon(const std::vector<std::string>& command, int terminal) {
     std::vector<char*> arguments;
     for (const std::string& word : command)
         arguments.push_back(const_cast<char*>(word.c_str()));
@@ -33,6 +33,10 @@ Daemon::Daemon(const std::vector<std::string>& command) {
         throw std::runtime_error("Cannot start " + command[0]);
     if (process == 0) {
         prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (terminal >= 0) {
+            dup2(terminal, STDIN_FILENO);
+            dup2(terminal, STDOUT_FILENO);
+        }
         execvp(arguments[0], arguments.data());
         _exit(127);
     }
@@ -58,8 +62,8 @@ int Daemon::exitStatus() {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-std::string Daemon::roomsProgram() {
-    return std::filesystem::read_symlink("/proc/self/exe").replace_filename("corvantiske-rooms");
+std::string Daemon::program(const std::string& name) {
+    return std::filesystem::read_symlink("/proc/self/exe").replace_filename(name);
 }
 
 std::string loopbackAddress(std::uint16_t port) {

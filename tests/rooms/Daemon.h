@@ -12,7 +12,8 @@ public:
     static Daemon redis(std::uint16_t port, const std::string& password = {});
     static Daemon rooms(std::uint16_t port, std::vector<std::string> options = {});
 
-    explicit Daemon(const std::vector<std::string>& command);
+    /// A `terminal` descriptor becomes its standard input and output.
+    explicit Daemon(const std::vector<std::string>& command, int terminal = -1);
     Daemon(Daemon&& other) noexcept;
     ~Daemon();
 
@@ -20,8 +21,9 @@ public:
     /// Waits for the end. -1 when a signal caused it.
     int exitStatus();
 
-    /// The corvantiske-rooms that was built with these tests.
-    static std::string roomsProgram();
+    /// A program that was built with these tests.
+    static std::string program(const std::string& name);
+    static std::string roomsProgram() { return program("corvantiske-rooms"); }
 
 private:
     pid_t process;
