@@ -50,7 +50,7 @@ void OnlineQuestionManager::RoundIsOver() {
     if (duel.getCurrentLevel() < DuelRules::rounds || duel.getPlayerScore() == duel.getOpponentScore())
         startRoutine(PauseToNextQuestion());
     else
-        startRoutine(duel.getPlayerScore() > duel.getOpponentScore() ? PauseToWin() : PauseToLose());
+        resultPause = startRoutine(duel.getPlayerScore() > duel.getOpponentScore() ? PauseToWin() : PauseToLose());
 }
 
 Routine OnlineQuestionManager::PauseToWin() const {

@@ -31,6 +31,8 @@ public:
     void resetUI();
     /// Ends the pauses and the wait for a silent opponent.
     void stopCoroutine();
+    /// Runs from the end of the deciding round until the result.
+    RoutineHandle closingPause() const { return resultPause; }
 
     int correct_answer_index = 0;
 
@@ -53,4 +55,5 @@ private:
     View view;
     /// As it was drawn or received, not shaped.
     std::string questionOnScreen;
+    RoutineHandle resultPause;
 };

@@ -2,6 +2,7 @@
 
 #include "duel/NetworkController.h"
 #include "duel/OnlineGameManager.h"
+#include "duel/OnlineQuestionManager.h"
 #include "foundation/AudioManager.h"
 #include "foundation/FireBaseInit.h"
 #include "foundation/LanguageManager.h"
@@ -77,6 +78,8 @@ bool PrivateRoomManager::IsValidRoomId(const std::string& roomId, std::string& e
 }
 
 void PrivateRoomManager::SwitchToPanel(const Node& panel) {
+    if (panel == targetPanel)
+        return;
     panelSwitch.kill();
     targetPanel = panel;
     currentPanel.setTakesInput(false);
@@ -112,6 +115,8 @@ void PrivateRoomManager::CopyRoomIdToClipboard() const {
     if (view.roomIdText.text().empty())
         return Log::W("Room ID is empty!");
     Device::get().setClipboard(view.roomIdText.text());
+    Tweens::complete(view.roomIdText);
+    Tweens::punchScale(view.roomIdText, {0.12f, 0.12f}, 0.3f);
 }
 
 void PrivateRoomManager::ShareRoomIdToFriend() {
@@ -163,8 +168,7 @@ void PrivateRoomManager::ConnectToRoomByDeepLink(const std::string& roomId) {
     FireBaseInit::Instance->LogEvent("multiplayer_new_game_deep_link_click");
     if (!accept(roomId))
         return;
-    if (targetPanel != view.joinRoomPanel)
-        ShowJoinRoom();
+    ShowJoinRoom();
     GameManager::Instance->ExitWhenDeepLinkStartOnlineGame();
     // Should the connection not come about, the player is left with whatever lies under the overlay.
     OnlineGameManager::Instance->ensureScreen();
@@ -175,5 +179,7 @@ void PrivateRoomManager::ConnectToRoomByDeepLink(const std::string& roomId) {
 
 Routine PrivateRoomManager::followLink() const {
     co_await Seconds(0.5);
+    // A duel that has just been decided gets its result before the next search clears it away.
+    co_await OnlineQuestionManager::Instance->closingPause();
     MainMenuButtonManager::Instance->ConnectionToRoomByDeepLink();
 }

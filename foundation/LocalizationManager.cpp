@@ -1,5 +1,6 @@
 #include "foundation/LocalizationManager.h"
 
+#include "duel/NetworkController.h"
 #include "foundation/PrefsController.h"
 #include "foundation/SettingsManager.h"
 #include "platform/Culture.h"
@@ -108,6 +109,8 @@ void LocalizationManager::ChangeLocalization(const Language& _language) {
     PrefsController::setLocalization(_language.language_prefs_name);
     LanguageManager::Instance->setTableLanguage(_language.language_localization_file_name);
     SetLanguageSpecificSettings(_language.language_prefs_name);
+    if (NetworkController::Instance)
+        NetworkController::Instance->Disconnect();
 }
 
 void LocalizationManager::SetLanguageSpecificSettings(const std::string& language) {

@@ -1,6 +1,6 @@
 #include "foundation/Toast.h"
 
-#include "platform/Device.h"
+#include "duel/NetworkController.h"
 #include "platform/Toasts.h"
 #include "platform/GameServices.h"
 
@@ -14,8 +14,10 @@ void Toast::ShowAndroidToastMessage(const std::string& message) {
 }
 
 void Toast::ToastOnlineDisconect() {
-    if (!Device::get().isInternetReachable())
+    if (!NetworkController::Instance->CheckInternetConnection())
         return ShowAndroidToastMessage("Disconnected from the Server. Check your internet connection!");
+    if (!NetworkController::Instance->IsConnected())
+        ShowAndroidToastMessage("Game servers unavailable. Try restart game.");
     if (!GameServices::get().player())
         ShowAndroidToastMessage("Google Play Authentication failed! Try restart game.");
 }

@@ -1,10 +1,13 @@
 #include "shell/DeepLinkHandler.h"
 
+#include "duel/NetworkController.h"
+#include "duel/PrivateRoomManager.h"
 #include "foundation/Toast.h"
 #include "platform/Launch.h"
 #include "platform/PlatformLog.h"
 #include "platform/Strings.h"
 #include "platform/Url.h"
+#include "quiz/Parser.h"
 #include "shell/MainMenuManager.h"
 
 void DeepLinkHandler::awake() {
@@ -59,6 +62,15 @@ void DeepLinkHandler::handleRoomLink(const std::string& query) {
     const std::string code = Strings::replace(query, "?room=", "");
     if (code.empty())
         return Toast::Instance->ShowAndroidToastMessage("Room id is empty");
+    if (std::string problem; !PrivateRoomManager::IsValidRoomId(code, problem))
+        return Toast::Instance->ShowAndroidToastMessage(problem);
+
+    isDeepLink = true;
+    if (NetworkController::Instance->IsConnected())
+        NetworkController::Instance->Disconnect();
+    // The question of the notification that started the game comes first.
+    if (!Parser::Instance->isCallback)
+        PrivateRoomManager::Instance->ConnectToRoomByDeepLink(code);
 }
 
 std::optional<std::string> DeepLinkHandler::GetQueryParam(std::string_view query, std::string_view key) {

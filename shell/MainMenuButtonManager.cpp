@@ -1,5 +1,8 @@
 #include "shell/MainMenuButtonManager.h"
 
+#include "duel/NetworkController.h"
+#include "duel/PrivateRoomManager.h"
+#include "duel/StatisticManager.h"
 #include "foundation/AudioManager.h"
 #include "foundation/FireBaseInit.h"
 #include "foundation/LanguageManager.h"
@@ -20,6 +23,10 @@ namespace {
 void nextDuelOnboardingStep() {
     if (OnboardingManager::Instance)
         OnboardingManager::Instance->NextMultiplayerStep();
+}
+
+bool canDuel() {
+    return NetworkController::Instance->CheckInternetConnection() && PlayServiceManager::Instance->IsAuthenticated();
 }
 
 } // namespace
@@ -46,6 +53,7 @@ void MainMenuButtonManager::OpenDuel(bool open) {
     if (!open) {
         view.mian_menu_panel.setActive(true);
         view.duel_panel.setActive(false);
+        NetworkController::Instance->Disconnect();
     } else if (!PlayServiceManager::Instance->IsAuthenticated()) {
         PlayServiceManager::Instance->openDuelScreenTask();
     } else {
@@ -54,6 +62,9 @@ void MainMenuButtonManager::OpenDuel(bool open) {
 }
 
 void MainMenuButtonManager::openDuelTask() {
+    if (!canDuel())
+        return Toast::Instance->ToastOnlineDisconect();
+    NetworkController::Instance->Connect();
     showDuelScreen();
     FireBaseInit::Instance->LogEvent("multiplayer_new_game_button_1_click");
     nextDuelOnboardingStep();
@@ -72,6 +83,12 @@ void MainMenuButtonManager::ConnectionToRoomByDeepLink() {
 }
 
 void MainMenuButtonManager::ConnectionToRoomByDeepLinkTask() {
+    if (!canDuel()) {
+        Toast::Instance->ToastOnlineDisconect();
+        PrivateRoomManager::Instance->ShowRoomConnectionBlockUI(false);
+        return;
+    }
+    NetworkController::Instance->ConnectToRoomByDeepLink();
     GameManager::Instance->ExitWhenDeepLinkStartOnlineGame();
     showDuelScreen();
 }
@@ -79,6 +96,12 @@ void MainMenuButtonManager::ConnectionToRoomByDeepLinkTask() {
 void MainMenuButtonManager::showDuelScreen() {
     view.duel_panel.setActive(true);
     view.mian_menu_panel.setActive(false);
+    showStatistic(true);
+}
+
+void MainMenuButtonManager::showStatistic(bool show) {
+    if (show && StatisticManager::Instance)
+        StatisticManager::Instance->createStatistic();
 }
 
 void MainMenuButtonManager::showSetting(const Animator& animator) {

@@ -1,10 +1,13 @@
 #include "shell/PlayServiceManager.h"
 
+#include "duel/AnswersIconManager.h"
+#include "duel/PrivateRoomManager.h"
 #include "foundation/PrefsController.h"
 #include "foundation/Toast.h"
 #include "platform/Pictures.h"
 #include "platform/PlatformLog.h"
 #include "platform/Strings.h"
+#include "shell/DeepLinkHandler.h"
 #include "shell/GPGSIds.h"
 #include "shell/MainMenuButtonManager.h"
 #include "shell/MainMenuManager.h"
@@ -94,6 +97,8 @@ void PlayServiceManager::GoogleGamesDialogActive(bool value) {
         return;
     runningTask.stop();
     task_after_login = nullptr;
+    if (DeepLinkHandler::Instance->isDeepLink)
+        PrivateRoomManager::Instance->ShowRoomConnectionBlockUI(false);
 }
 
 void PlayServiceManager::ShowAchievementsUI() {
@@ -227,9 +232,9 @@ Routine PlayServiceManager::LoadPlayerAvatars(bool needLoadMenu) {
 }
 
 void PlayServiceManager::showAvatar(const Sprite& picture) const {
+    AnswersIconManager::Instance->setPlayerAvatar(picture);
     for (const Image& avatar : {view.avatar1, view.avatar2, view.avatar3})
-        if (avatar)
-            avatar.setSprite(picture);
+        avatar.setSprite(picture);
 }
 
 Routine PlayServiceManager::LoadMenu() {

@@ -1,5 +1,6 @@
 #include "shell/ScreenshotNow.h"
 
+#include "duel/OnlineGameManager.h"
 #include "foundation/AudioManager.h"
 #include "foundation/FireBaseInit.h"
 #include "foundation/LanguageManager.h"
@@ -25,6 +26,11 @@ void ScreenshotNow::InviteFriend() {
 void ScreenshotNow::CaptureSingle() {
     begin("single_share_game_click",
           Strings::format(tableText("share_3"), GameDialogManager::Instance->GetWinningMoney()));
+}
+
+void ScreenshotNow::CaptureOnline() {
+    begin("duel_share_game_click",
+          Strings::format(tableText("share_2"), OnlineGameManager::Instance->getOpponentName()));
 }
 
 std::string ScreenshotNow::copySharePicture() {

@@ -2,6 +2,7 @@
 #include "duel/NetworkController.h"
 #include "duel/PrivateRoomManager.h"
 #include "duel/StatisticManager.h"
+#include "foundation/AudioManager.h"
 #include "foundation/ui/AutoPasteInputField.h"
 #include "foundation/ui/Progress.h"
 #include "foundation/ui/UIAnimation.h"
@@ -86,6 +87,12 @@ void privateRooms(Scene& scene) {
     view.connectButton.onClick([&] { rooms.JoinGameWithFriend(); });
     view.roomIdInput.onSubmit([&] { rooms.JoinGameWithFriend(); });
     scene.add<AutoPasteInputField>("duel_menu.join.code", {.inputField = view.roomIdInput});
+
+    // The next visit starts from the first panel.
+    for (const char* wayOut : {"duel_menu.back", "duel_win.exit", "duel_lose.exit", "duel_give_up.confirm"})
+        scene.button(wayOut).onClick([&] { rooms.ShowMainMenu(); });
+    for (const std::string silent : {"friend", "choose.back", "choose.create", "choose.join", "create.back", "create.copy", "join.back"})
+        scene.button("duel_menu." + silent).onClick([] { AudioManager::Instance->playClick(); });
 }
 
 } // namespace

@@ -24,6 +24,8 @@ void account(Scene& scene) {
     };
     const PlayServiceManager::View view{
         .avatar1 = scene.image("menu.account.avatar"),
+        .avatar2 = scene.image("duel_menu.avatar"),
+        .avatar3 = scene.image("duel.player.avatar"),
         .default_avatar = Sprite::named("avatars/default"),
         .googleGamesDialog = scene.node("sign_in"),
         .wreath = &scene.add<AvatarWreath>("menu.account", wreaths),

@@ -8,7 +8,7 @@ import "../controls"
 Item {
     component BackButton: IconButton {
         objectName: ".back"
-        icon: "back"
+        icon: Stage.mirrored ? "forward" : "back"
         labelKey: "duel_back"
     }
     // A large button that says what it leads to.

@@ -19,9 +19,9 @@ Item {
         property bool onTheRight: false
 
         x: onTheRight ? parent.width - width - Theme.margin : Theme.margin
-        y: 168
+        y: 174
         width: 372
-        height: 252
+        height: 192
 
         Portrait {
             id: portrait
@@ -42,9 +42,9 @@ Item {
         }
         Figure {
             objectName: ".name"
-            x: Theme.gap
-            y: 174
-            width: parent.width - 2 * x
+            x: fighter.onTheRight ? parent.width - width - Theme.step : Theme.step
+            y: parent.height + 6
+            width: 468
             height: 66
             size: 36
             weight: Font.Bold
@@ -235,8 +235,8 @@ Item {
             x: Theme.margin
             y: screen.answersTop + index * screen.answerPitch
 
-            Pick { objectName: ".player"; x: Stage.mirrored ? 174 : 66 }
-            Pick { objectName: ".opponent"; x: Theme.contentWidth - (Stage.mirrored ? 66 : 174) }
+            Pick { objectName: ".player"; x: Stage.mirrored ? 174 : 54 }
+            Pick { objectName: ".opponent"; x: Theme.contentWidth - (Stage.mirrored ? 54 : 174) }
         }
     }
 

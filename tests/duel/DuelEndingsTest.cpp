@@ -105,6 +105,13 @@ TEST(DuelEndings, NothingInTheClosingPauseChangesTheResult) {
     }
 }
 
+TEST(DuelEndings, AnInvitationWaitsForTheResultOfADecidedDuel) {
+    Duel game;
+    game.meetAsMaster().playRounds(10, true, 1).link("corvantiske://redirect?room=AB12CD");
+    game.waitFor("duel.cancel", 4);
+    EXPECT_EQ(game.record(), "1:0");
+}
+
 TEST(DuelEndings, APauseLosesTheDuelWithoutCountingIt) {
     Duel game;
     game.meetAsMaster().answer(true).wait(20).pause();

@@ -81,7 +81,7 @@ TEST(DuelMenu, ALanguageChangeDisconnectsAndTheNextDuelIsInItsRegion) {
 TEST(DuelSearch, EndsWithACancelOrAPauseAndBringsNoBotAfterwards) {
     Duel game;
     game.tap("duel_menu.play").wait(0.5).tap("duel.cancel").wait(2);
-    EXPECT_THAT(game.rooms.requests, Not(Contains("join_random")));
+    EXPECT_THAT(game.rooms.requests, testing::Not(Contains("join_random")));
 
     // The answer to this one comes after the cancel.
     game.rooms.peerWaits("Nora");
@@ -149,6 +149,9 @@ TEST(PrivateRooms, OnePanelIsLeftAfterAnySwitch) {
         game.wait(interruptedAfter);
         panels.ShowCreateRoom();
         game.wait(interruptedAfter);
+        panels.ShowMainMenu();
+        game.wait(interruptedAfter);
+        panels.ShowCreateRoom();
         panels.ShowCreateRoom();
         game.wait(0.7);
         EXPECT_THAT(shownPanels(), ElementsAre("create")) << interruptedAfter;

@@ -2,6 +2,7 @@
 #include "tests/rooms/Peer.h"
 
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <sys/socket.h>
 #include <thread>
@@ -15,13 +16,14 @@ public:
     GameProcess(const std::string& profile, std::uint16_t port)
         : folder(testing::TempDir() + "corvantiske-" + std::to_string(getpid()) + "-" + profile) {
         std::filesystem::create_directories(folder);
+        std::ofstream(folder / "remote.json") << R"({"first_start_with_the_game": false})";
         int ends[2];
         if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0)
             throw std::runtime_error("No socket pair");
         terminal = ends[0];
         process.emplace(std::vector<std::string>{Daemon::program("corvantiske-drive"), "--profile", profile, "--data-dir",
                                                  folder / "data", "--accounts", folder / "accounts.sqlite", "--locale",
-                                                 "en_US", "--remote-config", folder / "none.json", "--rooms",
+                                                 "en_US", "--remote-config", folder / "remote.json", "--rooms",
                                                  "ws://" + loopbackAddress(port)},
                         ends[1]);
         close(ends[1]);
