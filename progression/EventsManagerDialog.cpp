@@ -168,6 +168,8 @@ void EventsManager::HighlightTargetEvent(int eventId) {
         // The Live section may have been empty, and so hidden, until now.
         HideEmptyContainers();
     }
+    if (!card.parent().activeSelf())
+        status == EventStatus::Upcoming ? HideShowUpcomingEvents() : HideShowLiveEvents();
     card.component<UIAnimation>()->setEnabled(true);
     card.setLook("highlighted", true);
     startRoutine(scrollTo(card.child("reach")));

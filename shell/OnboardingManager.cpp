@@ -9,6 +9,7 @@
 #include "platform/Application.h"
 #include "platform/Device.h"
 #include "platform/KeyValueStore.h"
+#include "progression/EventsManager.h"
 #include "quiz/CategoryManager.h"
 #include "quiz/Parser.h"
 
@@ -34,7 +35,8 @@ bool OnboardingManager::IsOldUser() {
 bool OnboardingManager::IsBackgroundDialogsActive() {
     return (Parser::Instance && Parser::Instance->isCallback) ||
            (SettingsManager::Instance && SettingsManager::Instance->IsSettingsDialogActive()) ||
-           (CategoryManager::Instance && CategoryManager::Instance->IsCategoryDialogActive());
+           (CategoryManager::Instance && CategoryManager::Instance->IsCategoryDialogActive()) ||
+           (EventsManager::Instance && EventsManager::Instance->IsEventsDialogActive());
 }
 
 bool OnboardingManager::IsLowEndDevice() const {

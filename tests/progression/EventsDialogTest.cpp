@@ -127,6 +127,9 @@ TEST(EventsDialog, AHeaderFoldsItsSection) {
     game.tap("events.live.header").wait(0.3);
     EXPECT_TRUE(game.canTap("events.event.1.play"));
     EXPECT_EQ(pictureOf("events.live.header.icon"), "minus");
+
+    game.tap("events.live.header").wait(0.3).link("corvantiske://event?id=1");
+    EXPECT_TRUE(game.wait(1).canTap("events.event.1.play")) << "a link unfolds its event's section";
 }
 
 TEST(EventsButton, TakesTurnsAmongTheRunningEventsExceptOnHolidays) {
@@ -249,4 +252,11 @@ TEST(EventLanguages, ThePackagedEventsFollowAChangeOfLanguage) {
 
     changeLanguage(game.tap("events.close"), "English");
     EXPECT_EQ(event.eventQuestions.at(0).q, english);
+}
+
+TEST(EventLinks, OnboardingWaitsWhileTheDialogIsOpen) {
+    Game game({.stored = {{"GAMES_PLAYED", 1}}, .newPlayer = true, .adjust = [](Options& options, Surroundings&) {
+                   options.link = "corvantiske://event?id=1";
+               }});
+    EXPECT_TRUE(game.wait(3).canTap("events.event.1.play"));
 }
