@@ -3,6 +3,7 @@
 #include "tests/support/Game.h"
 #include "tests/support/Program.h"
 #include "tests/support/Pump.h"
+#include "duel/NetworkController.h"
 
 #include <gmock/gmock.h>
 
@@ -25,6 +26,28 @@ TEST(Links, AnEventLinkNamesItsEventByIdOrByData) {
         EXPECT_EQ(links.ConsumePendingEventNotification(), pending) << query;
         EXPECT_EQ(links.ConsumePendingEventNotification(), "");
     }
+}
+
+TEST(Links, ABadRoomCodeIsExplainedAndChangesNothing) {
+    const std::pair<const char*, const char*> cases[] = {{"?room=K7Q2Z", "Room ID must be 6 characters long"},
+                                                         {"?room=K7q2ZX", "Invalid character in Room ID: q"},
+                                                         {"?room=", "Room id is empty"}};
+    Game game;
+    for (const auto& [query, message] : cases) {
+        game.link(std::string("corvantiske://redirect") + query);
+        EXPECT_EQ(game.wait(3).text("toast.text"), message);
+    }
+    EXPECT_FALSE(DeepLinkHandler::Instance->isDeepLink);
+}
+
+TEST(Links, ARoomLinkWaitsForTheSignInAndGivesTheMenuBackWithoutOne) {
+    Game game({.deployment = {{"sign_in", "prompt"}}});
+    game.link("corvantiske://redirect?room=K7Q2ZX");
+    game.tap("sign_in.cancel").waitFor("menu.play", 2);
+
+    game.link("corvantiske://redirect?room=K7Q2ZX");
+    game.tap("sign_in.confirm").waitUntil([] { return NetworkController::Instance->IsConnected(); });
+    EXPECT_FALSE(game.isShown("menu"));
 }
 
 TEST(Links, TheLaunchLinkIsFollowedOnceAndKeepsTheFirstGameAway) {
