@@ -47,6 +47,14 @@ TEST(DuelMenu, StaysClosedWhileOffline) {
     EXPECT_EQ(game.text("toast.text"), "Disconnected from the Server. Check your internet connection!");
 }
 
+TEST(DuelMenu, WaitsBehindTheSignInAndSoDoesAnInvitation) {
+    Game game({.deployment = {{"sign_in", "prompt"}}});
+    game.link("corvantiske://redirect?room=AB12CD");
+    game.tap("sign_in.cancel").tap("menu.duel");
+    EXPECT_TRUE(game.rooms.isClosed());
+    game.tap("sign_in.confirm").waitFor("duel_menu.back", 1).waitUntil([&] { return game.rooms.isReady(); }, 1);
+}
+
 TEST(DuelMenu, ReconnectsUntilItIsClosed) {
     Duel game;
     game.device.online = false;
