@@ -1,0 +1,261 @@
+#include "progression/ShoppingManager.h"
+
+#include "foundation/AudioManager.h"
+#include "foundation/FireBaseInit.h"
+#include "foundation/LocalizationManager.h"
+#include "foundation/PrefsController.h"
+#include "foundation/ui/UIDialogAnimator.h"
+#include "platform/PlatformLog.h"
+#include "platform/Strings.h"
+#include "platform/engine/Random.h"
+#include "shell/MainMenuButtonManager.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr const char* tierKeys[ShoppingManager::tierCount] = {
+    "group_middle_class", "group_affluent_individual", "group_corvantiske", "group_multi_corvantiske", "group_billionaire"};
+constexpr std::size_t previewSlots = 4;
+
+std::size_t tierOf(ITEM_CATEGORY category) {
+    return static_cast<std::size_t>(category) - static_cast<std::size_t>(ITEM_CATEGORY::MiddleClass);
+}
+
+std::string translated(const char* key) {
+    return LanguageManager::Instance->GetTranslationText(key);
+}
+
+bool coinToss() {
+    return Random::range(0, 2) == 0;
+}
+
+} // namespace
+
+ShoppingManager::ShoppingManager(View view) : view(std::move(view)) {}
+
+void ShoppingManager::awake() {
+    Instance = this;
+}
+
+void ShoppingManager::OpenShoppingDialog(bool value) {
+    if (value)
+        UpdateItemsView();
+    view.shoppingDialog.setActive(value);
+    AudioManager::Instance->playClick();
+}
+
+void ShoppingManager::calculateScrollPositions() const {
+    view.ItemGrougScrollRect.scrollToTop();
+}
+
+void ShoppingManager::ChangeLanguage() const {
+    for (const auto* cells : {&all_items_list_objects, &view.main_menu_list_objects}) {
+        for (const ItemObject* cell : *cells) {
+            cell->SetItemName();
+            cell->SetItemPrice();
+        }
+    }
+}
+
+void ShoppingManager::clearItemListView() {
+    if (std::exchange(clicked_item_temp, nullptr))
+        view.ItemExplorationDialog.component<UIDialogAnimator>()->Hide();
+    for (const ItemObject* cell : std::exchange(all_items_list_objects, {}))
+        cell->node().destroy();
+}
+
+void ShoppingManager::CreateItemListView(const Items& list) {
+    total_item_bought = static_cast<int>(std::ranges::count_if(list, &Item::isBought));
+    for (const Item& item : list) {
+        const Node& tier = view.tiers[tierOf(getTypeFromString(item))].list;
+        ItemObject& cell = ItemObject::on(view.cellTemplate.instantiate(tier, view.cellTemplate.name() + "." + item.id), view.cellStyle);
+        cell.CreateViewFromItem(item);
+        all_items_list_objects.push_back(&cell);
+    }
+    LanguageManager::Instance->ApplyTextDirectionAfterDynamicUiBuilt();
+    UpdateItemsView();
+    CalculateAvailableItems();
+}
+
+void ShoppingManager::CalculateAvailableMoney() {
+    availableMoney = PrefsController::getTotalMoneyWin();
+    bool overspent = false;
+    for (const ItemObject* cell : all_items_list_objects) {
+        if (!cell->isItemBought())
+            continue;
+        if (const std::int64_t price = cell->getItem()->price; availableMoney < price)
+            overspent = true;
+        else
+            availableMoney -= price;
+    }
+
+    if (overspent) {
+        PlatformLog::info("Save Data Error!");
+        resetPurchases();
+    } else {
+        view.availableMoney.setText(LocalizationManager::Instance->LongToCurrencyFormat(availableMoney));
+    }
+    view.lifetimeWinnings.setText(LocalizationManager::Instance->getTotalMoneyCurrencyFormat());
+}
+
+void ShoppingManager::UpdateItemsView() {
+    CalculateAvailableMoney();
+    for (const ItemObject* cell : all_items_list_objects) {
+        if (cell->isItemBought())
+            cell->setUserBoughtItem();
+        else if (cell->isAffordable(availableMoney))
+            cell->setUserCanBuy();
+        else
+            cell->setNoActive();
+    }
+    showCounts();
+    showPreview();
+
+    const std::size_t affordable = affordableCells().size();
+    view.items_aviable_values.setText(std::to_string(affordable));
+    view.items_aviable_tip.setActive(affordable > 0);
+}
+
+void ShoppingManager::showCounts() const {
+    std::array<int, tierCount> items{}, bought{};
+    int allBought = 0;
+    for (const ItemObject* cell : all_items_list_objects) {
+        const std::size_t tier = tierOf(cell->getItemCategory());
+        ++items[tier];
+        bought[tier] += cell->isItemBought();
+        allBought += cell->isItemBought();
+    }
+
+    const LanguageManager& languages = *LanguageManager::Instance;
+    for (std::size_t tier = 0; tier < tierCount; ++tier)
+        view.tiers[tier].label.setText(languages.FixArabianIfNeed(
+            Strings::format("{0} ({1}/{2})", languages.GetTableTranslationText(tierKeys[tier]), bought[tier], items[tier])));
+
+    const std::size_t all = all_items_list_objects.size();
+    view.all_gategory_count_text.setText(Strings::format("{0}/{1}", allBought, all));
+    view.progress_image_fill.setFillAmount(all == 0 ? 0 : static_cast<float>(allBought) / static_cast<float>(all));
+    view.shoppingDialog.setLook("stocked", all > 0);
+}
+
+/// The next properties to buy, and when those run out, the proudest ones owned.
+void ShoppingManager::showPreview() const {
+    std::vector<ItemObject*> cells = all_items_list_objects;
+    const auto owned = std::ranges::stable_partition(cells, std::not_fn(&ItemObject::isItemBought));
+    std::ranges::reverse(owned);
+    if (cells.empty())
+        return;
+
+    for (std::size_t slot = 0; slot < std::min(previewSlots, view.main_menu_list_objects.size()); ++slot)
+        view.main_menu_list_objects[slot]->CreateViewFromItem(*cells[slot < cells.size() ? slot : 0]->getItem());
+}
+
+std::vector<ItemObject*> ShoppingManager::affordableCells() const {
+    std::vector<ItemObject*> cells = all_items_list_objects;
+    std::erase_if(cells, [this](const ItemObject* cell) { return !cell->isAffordable(availableMoney); });
+    return cells;
+}
+
+void ShoppingManager::CalculateAvailableItems() {
+    aviable_item = static_cast<int>(affordableCells().size());
+}
+
+void ShoppingManager::CheckAvailableItemForPurchase() {
+    CalculateAvailableMoney();
+    if (const auto affordable = affordableCells(); !affordable.empty() && std::ssize(affordable) > aviable_item) {
+        const ItemObject& dearest = *affordable.back();
+        view.toast_item_name.setText(dearest.getItemName());
+        view.toast_item_price.setText(LocalizationManager::Instance->LongToCurrencyFormat(dearest.getItem()->price));
+        view.toast_image.setSprite(dearest.getSprite());
+        view.toast_animator.play("unburn_anim");
+    }
+    CalculateAvailableItems();
+    UpdateItemsView();
+}
+
+ItemObject* ShoppingManager::cellWithId(const std::string& id) const {
+    const auto found = std::ranges::find(all_items_list_objects, id, &ItemObject::getID);
+    return found == all_items_list_objects.end() ? nullptr : *found;
+}
+
+void ShoppingManager::ClickItem(ItemObject& cell) {
+    const Item* item = cell.getItem();
+    clicked_item_temp = item ? cellWithId(item->id) : nullptr;
+    if (clicked_item_temp)
+        ItemExplorationDialogShow(true);
+}
+
+void ShoppingManager::ItemExplorationDialogShow(bool value) {
+    auto& dialog = *view.ItemExplorationDialog.component<UIDialogAnimator>();
+    if (value) {
+        createItemExplorationDialog();
+        dialog.Show();
+    } else {
+        dialog.Hide();
+    }
+    AudioManager::Instance->playClick();
+}
+
+void ShoppingManager::createItemExplorationDialog() const {
+    const ItemObject& cell = *clicked_item_temp;
+    const DetailView& detail = view.detail;
+    detail.currency.setText(translated("currency"));
+    detail.picture.setSprite(cell.getSprite());
+    detail.picture.setColor(cell.GetMaterial());
+    detail.name.setText(cell.getItemName());
+    detail.price.setText(cell.getPriceText());
+    detail.money.setText(view.availableMoney.text());
+    detail.pin.setSprite(cell.getPinImageSprite());
+
+    const bool bought = cell.isItemBought();
+    const bool tooExpensive = !bought && !cell.isAffordable(availableMoney);
+    const Color color = bought ? cell.style().Green : cell.style().Yellow;
+    detail.price.setColor(color);
+    detail.money.setColor(tooExpensive ? cell.style().Gray : color);
+    detail.currency.setActive(tooExpensive);
+    detail.buy.setInteractable(!bought);
+    detail.buyLabel.setText(translated(bought ? "bought" : tooExpensive ? "play_to_buy" : "buy"));
+}
+
+void ShoppingManager::BuyItem() {
+    if (!clicked_item_temp || !clicked_item_temp->isAffordable(availableMoney)) {
+        MainMenuButtonManager::Instance->PlayNewGame();
+        ItemExplorationDialogShow(false);
+        OpenShoppingDialog(false);
+        AudioManager::Instance->playBegin();
+        return;
+    }
+
+    const std::string picture = clicked_item_temp->getItem()->image;
+    AudioManager::Instance->playCoin();
+    Punch(view.detail.pin, view.detail.picture);
+    clicked_item_temp->setItemBought(true);
+    SaveDataFromObjectsToItemList();
+    // Winnings that have shrunk since the dialog opened reset the purchases, this one too.
+    if (!clicked_item_temp)
+        return;
+    createItemExplorationDialog();
+    --aviable_item;
+    SendBuyItemEvent(picture);
+}
+
+void ShoppingManager::SendBuyItemEvent(const std::string& id) {
+    ++total_item_bought;
+    if (!FireBaseInit::Instance)
+        return;
+    FireBaseInit::Instance->SetUserProperty("properties_purchased", std::to_string(total_item_bought));
+    FireBaseInit::Instance->LogEvent("property_purchase", "purchase_id", id);
+}
+
+void ShoppingManager::Punch(const Node& pin, const Node& picture) {
+    constexpr Vec2 swell{0.1f, 0.1f};
+    constexpr float tilt = 7;
+    constexpr int vibrato = 0;
+    constexpr float elasticity = 2;
+
+    Tweens::punchScale(pin, swell, 0.2f, vibrato, elasticity);
+    if (coinToss())
+        Tweens::punchRotation(picture.parent(), coinToss() ? tilt : -tilt, 0.4f, vibrato, elasticity);
+    else
+        Tweens::punchScale(picture.parent(), swell, 0.4f, vibrato, elasticity);
+}
