@@ -13,6 +13,7 @@
 #include "quiz/MoneyTree.h"
 #include "quiz/Parser.h"
 #include "shell/MainMenuManager.h"
+#include "progression/ShoppingManager.h"
 
 #include <algorithm>
 
@@ -131,6 +132,8 @@ void LocalizationManager::UpdateUI() {
         ChallengeManager::Instance->CreateChallangeDescription();
     if (MoneyTree::Instance)
         MoneyTree::Instance->ChangeLanguage();
+    if (ShoppingManager::Instance)
+        ShoppingManager::Instance->ChangeLanguage();
     if (CurrencyManager::Instance)
         CurrencyManager::Instance->OnChangeLanguage();
     if (EventsManager::Instance)

@@ -15,6 +15,7 @@
 #include "shell/PlayerDataSaveManager.h"
 #include "shell/GPGSIds.h"
 #include "shell/PlayServiceManager.h"
+#include "progression/ShoppingManager.h"
 
 #include <algorithm>
 
@@ -250,6 +251,8 @@ void GameDialogManager::updateStatisticAndLeadboardsQuiet(std::int64_t amount) c
 void GameDialogManager::updateStatisticAndLeadboards(std::int64_t amount) const {
     if (amount > 0)
         PrefsController::increaseTotalScoreSingle(amount);
+    if (ShoppingManager::Instance)
+        ShoppingManager::Instance->CheckAvailableItemForPurchase();
     if (PlayerDataSaveManager::Instance)
         PlayerDataSaveManager::Instance->SaveToDatabase();
 }

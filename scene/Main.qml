@@ -31,6 +31,8 @@ Item {
     BugReport {}
 
     // Dialogs of the main menu.
+    PropertyShop {}
+    PropertyDialog {}
     EventsDialog {}
     SettingsDialog {}
     LanguageDialog {}
@@ -51,6 +53,7 @@ Item {
     // What may come up over any screen.
     ChallengeBanner { id: challengeBanner }
     RoomLink {}
+    ShopToast { pushed: challengeBanner.room }
     RateDialog {}
     FeedbackDialog {}
     UnsupportedDialog {}

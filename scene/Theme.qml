@@ -22,6 +22,12 @@ QtObject {
     readonly property color right: "#2FBF71"
     readonly property color wrong: "#E5484D"
     readonly property color gem: "#B07CFF"
+    // A verdict as the colour of words, and as a tint of the tile behind them.
+    readonly property color rightLight: "#7BE3AB"
+    readonly property color wrongLight: "#FFA3A0"
+    readonly property color rightWash: "#14493F"
+    readonly property color goldWash: "#4A4129"
+    readonly property color wrongWash: "#1F2840"
 
     readonly property real step: 12
     readonly property real gap: 24

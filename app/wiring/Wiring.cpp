@@ -22,6 +22,7 @@ void Wiring::all(Scene& scene) {
     wallet(scene);
     events(scene);
     challenge(scene);
+    propertyShop(scene);
 
     // Duels.
     duelMenu(scene);

@@ -31,6 +31,7 @@ void wallet(Scene& scene);
 void events(Scene& scene);
 void challenge(Scene& scene);
 void onboarding(Scene& scene);
+void propertyShop(Scene& scene);
 
 void hostedServices(Scene& scene);
 void duelMenu(Scene& scene);

@@ -42,6 +42,6 @@ Tappable {
 
         Figure { id: name; objectName: ".name"; width: parent.width; size: Theme.textSmall; maxLines: 2; weight: Font.Bold }
         Figure { objectName: ".price"; width: parent.width; height: 48; size: 36 }
-        Label { objectName: ".currency"; width: parent.width; height: 36; size: Theme.textSmall; maxLines: 1; color: Theme.muted }
+        Label { objectName: ".currency"; width: parent.width; height: 48; size: Theme.textSmall; maxLines: 1; color: Theme.muted }
     }
 }

@@ -119,7 +119,7 @@ Item {
             ModeSwitch { Layout.fillWidth: true }
             ChallengePanel { Layout.fillWidth: true }
             StatisticsPanel { Layout.fillWidth: true }
-            Item { id: shopPreviewPlace; Layout.fillWidth: true; implicitHeight: 252 }
+            ShopPreview { Layout.fillWidth: true }
         }
 
         Rectangle {
@@ -152,7 +152,23 @@ Item {
                     Figure { objectName: ".count"; anchors.fill: parent; size: Theme.textSmall; color: Theme.dark }
                 }
             }
-            BarButton { objectName: ".shop"; icon: "house"; key: "menu_shop" }
+            BarButton {
+                objectName: ".shop"
+                icon: "house"
+                key: "menu_shop"
+
+                Panel {
+                    objectName: ".badge"
+                    visible: false
+                    x: parent.width / 2 + 18
+                    width: Math.max(height, affordable.width + Theme.gap)
+                    height: 48
+                    radius: height / 2
+                    color: Theme.gold
+
+                    Figure { id: affordable; objectName: ".count"; anchors.centerIn: parent; size: Theme.textSmall; color: Theme.dark }
+                }
+            }
             BarButton { objectName: ".gems_shop"; icon: "shop"; key: "menu_gems" }
             BarButton { objectName: ".leaderboards"; icon: "leaderboard"; key: "menu_leaderboards" }
             BarButton { objectName: ".settings"; icon: "settings"; key: "menu_settings" }
