@@ -66,6 +66,7 @@ void ShoppingManager::clearItemListView() {
 }
 
 void ShoppingManager::CreateItemListView(const Items& list) {
+    view.shoppingDialog.setLook("stocked", !list.empty());
     total_item_bought = static_cast<int>(std::ranges::count_if(list, &Item::isBought));
     for (const Item& item : list) {
         const Node& tier = view.tiers[tierOf(getTypeFromString(item))].list;
@@ -135,7 +136,6 @@ void ShoppingManager::showCounts() const {
     const std::size_t all = all_items_list_objects.size();
     view.all_gategory_count_text.setText(Strings::format("{0}/{1}", allBought, all));
     view.progress_image_fill.setFillAmount(all == 0 ? 0 : static_cast<float>(allBought) / static_cast<float>(all));
-    view.shoppingDialog.setLook("stocked", all > 0);
 }
 
 /// The next properties to buy, and when those run out, the proudest ones owned.

@@ -12,6 +12,7 @@
 #include "shell/MainMenuButtonManager.h"
 #include "shell/MainMenuManager.h"
 #include "foundation/ui/AvatarWreath.h"
+#include "progression/ShoppingManager.h"
 
 #include <climits>
 
@@ -149,6 +150,8 @@ void PlayServiceManager::loadScoreSingle() {
         score_single = Strings::parseLong(entry).value_or(score_single);
         if (MainMenuManager::Instance)
             MainMenuManager::Instance->SetMoneyScore();
+        if (ShoppingManager::Instance)
+            ShoppingManager::Instance->UpdateItemsView();
     });
 }
 

@@ -33,8 +33,9 @@ StateAnimator {
 
         TextRow { id: row; anchors { fill: parent; margins: 18; leftMargin: Theme.corner; rightMargin: Theme.corner } }
         Emitter {
+            z: -1
+            y: parent.height
             width: parent.width
-            height: parent.height
             playOnEnable: true
             sources: ["items/sparkle"]
             colors: [Theme.gold, Theme.goldLight, Theme.ink]

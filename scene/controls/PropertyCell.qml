@@ -9,7 +9,7 @@ Tappable {
     property bool wide: false
 
     implicitWidth: wide ? 462 : 320
-    implicitHeight: wide ? 180 : 396
+    implicitHeight: wide ? 192 : 420
     radius: Theme.gap
     label: name.text
 
@@ -24,7 +24,7 @@ Tappable {
         id: picture
         objectName: ".picture"
         x: !cell.wide ? (cell.width - width) / 2 : Stage.mirrored ? cell.width - width - Theme.step : Theme.step
-        y: (cell.wide ? 30 : 18) + (cell.pressed ? 4 : 0)
+        y: (cell.wide ? 30 : 24) + (cell.pressed ? 4 : 0)
         width: cell.wide ? 132 : 192
         height: width
     }
@@ -37,10 +37,18 @@ Tappable {
     }
     Column {
         x: cell.wide && !Stage.mirrored ? picture.x + picture.width + 6 : Theme.step
-        y: cell.wide ? (cell.height - height) / 2 : picture.y + picture.height + (cell.height - 222 - height) / 2
+        y: cell.wide ? (cell.height - height) / 2 : picture.y + picture.height
         width: cell.wide ? cell.width - picture.width - 30 : cell.width - 2 * Theme.step
 
-        Figure { id: name; objectName: ".name"; width: parent.width; size: Theme.textSmall; maxLines: 2; weight: Font.Bold }
+        Figure {
+            id: name
+            objectName: ".name"
+            width: parent.width
+            height: cell.wide ? undefined : 96
+            size: cell.wide ? Theme.textSmall : 34
+            maxLines: 2
+            weight: Font.Bold
+        }
         Figure { objectName: ".price"; width: parent.width; height: 48; size: 36 }
         Label { objectName: ".currency"; width: parent.width; height: 48; size: Theme.textSmall; maxLines: 1; color: Theme.muted }
     }

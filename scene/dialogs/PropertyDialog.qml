@@ -6,7 +6,7 @@ import "../controls"
 
 Dialog {
     objectName: "property"
-    titleKey: "shop_title"
+    titleKey: "shop_detail_title"
 
     Panel {
         objectName: "+.showcase"

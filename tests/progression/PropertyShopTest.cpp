@@ -58,6 +58,7 @@ TEST(PropertyShop, APurchaseIsPaidFromTheWinningsAndKept) {
     EXPECT_EQ(game.text("shop.winnings.amount"), "12.000");
     EXPECT_EQ(game.text("shop.middle_class.label"), "Middle class (1/6)");
     EXPECT_EQ(game.text("shop.count"), "1/30");
+    EXPECT_TRUE(game.isShown("shop.item.bicycle.price"));
     EXPECT_EQ((Names{markOf("headphones"), markOf("bicycle"), markOf("espresso_machine")}), (Names{"affordable", "locked", "owned"}));
 
     game.tap("shop.item.headphones").tap("property.buy");
