@@ -9,6 +9,7 @@
 #include "platform/Strings.h"
 #include "platform/engine/Random.h"
 #include "shell/MainMenuButtonManager.h"
+#include "quiz/GameEvent.h"
 
 #include <algorithm>
 
@@ -36,6 +37,13 @@ ShoppingManager::ShoppingManager(View view) : view(std::move(view)) {}
 
 void ShoppingManager::awake() {
     Instance = this;
+    listen(GameEvent::GAME_LEFT, &ShoppingManager::makeWay);
+}
+
+/// A link can start an event or a duel while the shop is open.
+void ShoppingManager::makeWay() {
+    view.ItemExplorationDialog.component<UIDialogAnimator>()->Hide();
+    view.shoppingDialog.setActive(false);
 }
 
 void ShoppingManager::OpenShoppingDialog(bool value) {

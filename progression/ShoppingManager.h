@@ -79,6 +79,8 @@ protected:
 private:
     using Items = std::vector<Item>;
 
+    void makeWay();
+
     // The files
     void getItemsDefaultArray();
     Routine loadAfterFirstFrames();

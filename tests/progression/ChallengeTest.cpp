@@ -2,6 +2,9 @@
 #include "progression/ChallengeManager.h"
 #include "tests/support/Game.h"
 #include "tests/support/ScopedVariable.h"
+#include "platform/local/Accounts.h"
+#include "shell/GPGSIds.h"
+#include "shell/PlayServiceManager.h"
 
 #include <set>
 #include <span>
@@ -145,6 +148,18 @@ TEST(Challenge, PastTheTableEachDayDrawsFromItsHarderRows) {
     for (const auto& row : std::span(ChallengeManager::DailyChallengePresets).subspan(4))
         harder.emplace(row.moneyToReach, row.multiplayerWins, row.usingLifeline);
     EXPECT_EQ(drawn, harder);
+}
+
+TEST(Challenge, TheEleventhCompletionEarnsTheAchievement) {
+    Game game({.stored = {{"CHALLANGE_COMPLETED", 9}}});
+    const auto earned = [&] {
+        game.wait(0.1);
+        return local::Accounts::get().value(PlayServiceManager::Instance->GetUserId(), GPGSIds::achievement_complete_10_challenges).has_value();
+    };
+    complete(game);
+    EXPECT_FALSE(earned());
+    complete(game.restart([&] { game.calendar().advance(TimeSpan::fromDays(1)); }));
+    EXPECT_TRUE(earned());
 }
 
 TEST(Challenge, OldAndDamagedStoresStillGiveAChallenge) {

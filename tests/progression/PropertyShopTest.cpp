@@ -100,6 +100,13 @@ TEST(PropertyShop, WhatIsTooDearStartsAGameAndIsAnnouncedOnceItIsAffordable) {
     EXPECT_FALSE(game.isShown("shop_toast.name")) << "500 more buy nothing new";
 }
 
+TEST(PropertyShop, ItMakesWayForAGameThatALinkLeadsTo) {
+    Game game;
+    game.tap("menu.shop").tap("shop.item.bicycle").link("corvantiske://event?id=1");
+    game.tap("events.event.1.play").waitFor("game.answer.0");
+    EXPECT_FALSE(game.isShown("shop"));
+}
+
 TEST(PropertyShop, TheSavedFileIsReconciledWithTheCatalogue) {
     const struct {
         const char* what;
