@@ -36,11 +36,12 @@ TEST(DuelEndings, GivingUpIsAskedOnlyWhileAnsweringAndCountsAsALoss) {
 }
 
 TEST(DuelEndings, AnOpponentWhoLeavesLosesAndTakesThePendingAnswerAlong) {
-    Duel game;
+    Duel game({.stored = {{"CHALLENGE_LAST_DATE", "2026-12-26"}, {"CHALLENGE_CURRENT_ID", 3}, {"CHALLANGE_ACHIEVED", 3}, {"CHALLANGE_MULTIPLAYER_WINS", 2}}});
     game.meetAsMaster().answer(true).rooms.peerLeaves();
     game.waitFor("duel_win.exit", 1);
     EXPECT_EQ(game.text("duel_win.text"), opponentLeft);
     EXPECT_EQ(game.record(), "1:0");
+    EXPECT_EQ(game.stored("CHALLANGE_MULTIPLAYER_WINS"), "1");
 
     game.tap("duel_win.share").wait(1);
     EXPECT_THAT(game.text("share.text"), testing::HasSubstr("duelled Nora"));
