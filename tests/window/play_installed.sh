@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# play_installed.sh BUILD_DIR software|opengl
+# Installs the game away from the source tree and, in a real window under Xvfb, plays into a game with the mouse.
+set -euo pipefail
+
+[[ ${IN_XVFB:-} ]] || exec env -u WAYLAND_DISPLAY IN_XVFB=1 xvfb-run -a -s '-screen 0 1280x1200x24' "$0" "$@"
+
+home=$(mktemp -d)
+trap 'kill "${game:-}" 2>/dev/null || true; rm -rf "$home"' EXIT
+cmake --install "$1" --prefix "$home/prefix" >/dev/null
+
+export HOME=$home XDG_DATA_HOME=$home/data XDG_RUNTIME_DIR=$home SDL_AUDIODRIVER=none DBUS_SESSION_BUS_ADDRESS=disabled:
+unset QT_QPA_PLATFORM QT_QUICK_BACKEND
+if [[ $2 == software ]]; then export QT_QUICK_BACKEND=software; else export QSG_RHI_BACKEND=opengl; fi
+cd "$home"
+prefix/bin/corvantiske --data-dir "$home/profile" --locale en_US 2>log &
+game=$!
+
+fail() {
+    cat log
+    echo "$1" >&2
+    exit 1
+}
+
+answered() {
+    python3 - "$home/profile/store.sqlite" <<'PYTHON' 2>/dev/null
+import sqlite3, sys
+store = sqlite3.connect(f"file:{sys.argv[1]}?mode=ro", uri=True)
+counts = dict(store.execute("SELECT key, value FROM store WHERE key LIKE '%ANSWERS_COUNT'"))
+sys.exit(0 if any(counts.values()) else 1)
+PYTHON
+}
+
+window=$(timeout 120 xdotool search --sync --onlyvisible --name '^Corvantiske$') || fail "No window opened"
+
+# A first start leads into a game. This spot is on a category card, on the onboarding and on an answer, in turn.
+for ((attempt = 0; attempt < 400; ++attempt)); do
+    kill -0 "$game" || fail "The game ended by itself"
+    answered && break
+    xdotool mousemove --window "$window" 140 540 click 1
+    sleep 0.3
+done
+answered || fail "No question was answered"
+
+kill -TERM "$game"
+wait "$game" || fail "The game did not end cleanly"
