@@ -72,11 +72,12 @@ QuickScene::~QuickScene() {
 void QuickScene::adopt(QQuickItem& item) {
     // To tell what is hidden by itself from what is hidden with its parent, the item is looked at in the open.
     std::vector<QQuickItem*> curtains;
-    for (QQuickItem* around = item.parentItem(); around && !around->isVisible(); around = around->parentItem())
-        if (!nodeOf(*around).activeSelf())
-            curtains.push_back(around);
-    for (QQuickItem* curtain : curtains)
-        curtain->setVisible(true);
+    while (!item.parentItem()->isVisible()) {
+        QQuickItem* outermost = item.parentItem();
+        while (!outermost->parentItem()->isVisible())
+            outermost = outermost->parentItem();
+        curtains.emplace_back(outermost)->setVisible(true);
+    }
     enrol(item, {});
     for (QQuickItem* curtain : curtains)
         curtain->setVisible(false);

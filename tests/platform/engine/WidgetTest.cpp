@@ -60,12 +60,13 @@ TEST(Widgets, ALabelShrinksUntilItsTextFits) {
 
 TEST(Widgets, CopiesAreNamedTranslatedAndLaidOut) {
     Workbench bench(R"(
-        Column { objectName: "list"; visible: false }
+        Item { objectName: "page"; property bool open: true; visible: open; Column { objectName: "list" } }
         Prototype { objectName: "row"
             Item { width: 100; height: 200
                 Label { objectName: ".title"; key: "hello" }
                 Icon { objectName: ".mark"; visible: false } } })");
     bench.scene.setTranslator([](const std::string& key) { return key + "!"; });
+    bench.scene.node("page").setLook("open", false);
     const Node list = bench.scene.node("list");
     const Node first = bench.scene.prototype("row").instantiate(list);
     const Node second = bench.scene.prototype("row").instantiate(list, "list.last");
@@ -75,7 +76,7 @@ TEST(Widgets, CopiesAreNamedTranslatedAndLaidOut) {
     EXPECT_FALSE(first.child("mark").activeSelf());
     EXPECT_THROW(first.child<Button>("title"), std::runtime_error);
 
-    list.setActive(true);
+    bench.scene.node("page").setLook("open", true);
     EXPECT_EQ(first.worldPosition().y - second.worldPosition().y, 200);
     second.setWorldPosition(first.worldPosition());
     EXPECT_EQ(second.position(), (Vec2{0, 200}));
