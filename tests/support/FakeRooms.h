@@ -17,6 +17,7 @@ public:
     /// `rooms.peerRaises({2, {{"answer", 1}, {"score", 12}}})`. Throws unless both players are in the room.
     void peerRaises(const Event& event);
     void peerLeaves();
+    bool hasPeer() const { return peer.has_value(); }
     void dropConnection(DisconnectCause cause = DisconnectCause::ConnectionLost);
 
     /// While false, attempts to connect fail.

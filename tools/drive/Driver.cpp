@@ -54,7 +54,8 @@ std::string nameFor(const QQuickItem& item, const QString& key, const Map& taken
 
 /// Outside a frame that clips it and that no player can scroll: the other faces of a reel, a folded section.
 bool isCutAway(const QQuickItem& item) {
-    for (const QQuickItem* around = item.parentItem(); around && !Reach::isScroller(*around); around = around->parentItem())
+    for (const QQuickItem* around = item.parentItem(); around && !Reach::isScroller(*around);
+         around = around->parentItem())
         if (around->clip() && !around->contains(item.mapToItem(around, item.boundingRect().center())))
             return true;
     return false;
@@ -113,11 +114,11 @@ void Driver::restart() {
     start();
 }
 
-void Driver::frame() {
+void Driver::frame(int length) {
     if (hasQuit())
         return;
     if (auto* manual = dynamic_cast<FrameClock*>(clock.get()))
-        ++manual->frames;
+        manual->frames += length;
     const double now = clock->now();
     date->advance(now - std::exchange(dateSetAt, now));
     const double work = secondsOf([&] { app->runtime().frame(settings.drawFrames); });
@@ -133,7 +134,7 @@ void Driver::wait(double seconds) {
 }
 
 bool Driver::canTap(const std::string& name) {
-    return !hasQuit() && !app->runtime().isPaused() && Scene::get().button(name).isReachable();
+    return !hasQuit() && !isPaused() && Scene::get().button(name).isReachable();
 }
 
 bool Driver::isShown(const std::string& name) {
@@ -155,9 +156,31 @@ void Driver::tap(const std::string& name) {
     frame();
 }
 
-void Driver::type(const std::string& text) {
+void Driver::tapAt(double x, double y) {
+    QWindow& window = app->runtime().window();
+    layOut(Canvas::current());
+    if (!hasQuit() && !isPaused())
+        for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
+            sendButton(window, type, {x * window.width(), y * window.height()});
+    frame();
+}
+
+std::vector<std::string> Driver::controls() {
+    std::vector<std::string> names;
+    if (!hasQuit() && !isPaused())
+        for (const ControlItem* control : Reach::reachableControls())
+            if (std::string name = QuickScene::current().nameOf(*control); !name.empty())
+                names.push_back(std::move(name));
+    return names;
+}
+
+bool Driver::canType() const {
     const QQuickItem* input = app->runtime().window().activeFocusItem();
-    if (!input || !input->isVisible() || !(input->flags() & QQuickItem::ItemAcceptsInputMethod))
+    return input && input->isVisible() && (input->flags() & QQuickItem::ItemAcceptsInputMethod);
+}
+
+void Driver::type(const std::string& text) {
+    if (!canType())
         throw std::runtime_error("No field has the keyboard");
     for (const char32_t character : QString::fromStdString(text).toStdU32String())
         sendKey(app->runtime().window(), Qt::Key_unknown, QString::fromUcs4(&character, 1));
@@ -167,7 +190,7 @@ void Driver::type(const std::string& text) {
 void Driver::press(Key key) {
     // In the order of Key.
     constexpr int codes[] = {Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_Return, Qt::Key_Left, Qt::Key_Right, Qt::Key_Escape};
-    if (!hasQuit() && !app->runtime().isPaused())
+    if (!hasQuit() && !isPaused())
         sendKey(app->runtime().window(), codes[static_cast<int>(key)]);
     frame();
 }
@@ -197,10 +220,10 @@ std::string Driver::focused() {
 Driver::Dump Driver::dump() {
     Dump seen;
     for (ControlItem* control : Reach::reachableControls())
-        if (!hasQuit() && !app->runtime().isPaused())
+        if (!hasQuit() && !isPaused())
             seen.controls.emplace(nameFor(*control, control->labelKey, seen.controls), labelOf(*control));
-    forEachItem(Canvas::current(), [&](QQuickItem& item) {
-        auto* label = item.isVisible() ? qobject_cast<LabelItem*>(&item) : nullptr;
+    forEachVisibleItem(Canvas::current(), [&](QQuickItem& item) {
+        auto* label = qobject_cast<LabelItem*>(&item);
         if (!label || !Reach::isShown(item) || isCutAway(item))
             return;
         const std::string name = nameFor(item, label->key, seen.texts);
@@ -215,6 +238,10 @@ void Driver::shot(const std::string& file) {
     app->runtime().window().drawFrame();
     if (!app->runtime().window().grabWindow().save(QString::fromStdString(file), "PNG"))
         throw std::runtime_error("Cannot write " + file);
+}
+
+bool Driver::isPaused() const {
+    return app->runtime().isPaused();
 }
 
 bool Driver::hasQuit() const {

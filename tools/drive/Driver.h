@@ -47,10 +47,13 @@ public:
     /// Ends the game as a closed window does, and starts it again with the options as they are then.
     void restart();
 
-    void frame();
+    /// One frame, which on a slow machine lasts as long as several.
+    void frame(int length = 1);
     void wait(double seconds);
     /// Scrolls the control into view, presses and releases it, and runs a frame.
     void tap(const std::string& name);
+    /// Presses and releases wherever that lands; `x` and `y` are shares of the window, from its top left corner.
+    void tapAt(double x, double y);
     /// Into the field that has the keyboard.
     void type(const std::string& text);
     void press(Key key);
@@ -61,12 +64,16 @@ public:
     void link(const std::string& url);
 
     bool canTap(const std::string& name);
+    /// The names of all that a player could tap now. Far cheaper than a dump.
+    std::vector<std::string> controls();
+    bool canType() const;
     /// Active, and neither faded out nor shrunk to nothing.
     bool isShown(const std::string& name);
     /// The name of the control that has the keyboard; empty when none has.
     std::string focused();
     Dump dump();
     void shot(const std::string& file);
+    bool isPaused() const;
     bool hasQuit() const;
 
     local::ManualCalendar& calendar() { return *date; }

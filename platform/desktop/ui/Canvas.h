@@ -49,8 +49,21 @@ private:
 template <class Visit>
 void forEachItem(QQuickItem& item, const Visit& visit) {
     visit(item);
-    for (QQuickItem* child : item.childItems())
+    // Walking a list that is not const would copy it.
+    const QList<QQuickItem*> children = item.childItems();
+    for (QQuickItem* child : children)
         forEachItem(*child, visit);
+}
+
+/// The same for what is visible, which is a small part of the scene.
+template <class Visit>
+void forEachVisibleItem(QQuickItem& item, const Visit& visit) {
+    if (!item.isVisible())
+        return;
+    visit(item);
+    const QList<QQuickItem*> children = item.childItems();
+    for (QQuickItem* child : children)
+        forEachVisibleItem(*child, visit);
 }
 
 /// Does now, for what is visible of `item`, the laying out that would otherwise precede the next drawing.

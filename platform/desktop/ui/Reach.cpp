@@ -22,12 +22,20 @@ template <class Predicate>
 const QQuickItem* foremost(const QQuickItem& item, QPointF inWindow, const Predicate& counts) {
     if (!item.isVisible() || !item.isEnabled() || (item.clip() && !holds(item, inWindow)))
         return nullptr;
-    QList<QQuickItem*> children = item.childItems();
-    if (!std::ranges::is_sorted(children, {}, &QQuickItem::z))
-        std::ranges::stable_sort(children, {}, &QQuickItem::z);
-    for (auto child = children.crbegin(); child != children.crend(); ++child)
-        if (const QQuickItem* found = foremost(**child, inWindow, counts))
-            return found;
+    const QList<QQuickItem*> children = item.childItems();
+    const QQuickItem* found = nullptr;
+    qreal height = 0;
+    // Of two children at the same height the later one is in front.
+    for (auto child = children.rbegin(); child != children.rend(); ++child) {
+        if (found && (*child)->z() <= height)
+            continue;
+        if (const QQuickItem* inside = foremost(**child, inWindow, counts)) {
+            found = inside;
+            height = (*child)->z();
+        }
+    }
+    if (found)
+        return found;
     return counts(item) && holds(item, inWindow) ? &item : nullptr;
 }
 
@@ -96,9 +104,8 @@ bool isReachable(const ControlItem& control) {
 std::vector<ControlItem*> reachableControls() {
     layOut(Canvas::current());
     std::vector<ControlItem*> found;
-    forEachItem(Canvas::current(), [&](QQuickItem& item) {
-        if (auto* control = item.isVisible() ? qobject_cast<ControlItem*>(&item) : nullptr;
-            control && isReachable(*control))
+    forEachVisibleItem(Canvas::current(), [&](QQuickItem& item) {
+        if (auto* control = qobject_cast<ControlItem*>(&item); control && isReachable(*control))
             found.push_back(control);
     });
     return found;
