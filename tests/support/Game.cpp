@@ -67,6 +67,9 @@ Game::~Game() {
     stop();
     for (const std::string& fault : Faults::reported())
         ADD_FAILURE() << fault;
+    for (const std::string& line : log.lines)
+        if (line.starts_with("The English table has no text"))
+            ADD_FAILURE() << line;
     Faults::clear();
 }
 

@@ -49,8 +49,8 @@ struct Surroundings {
     FakeRooms rooms;
 };
 
-/// The real game on the real scene, with its own data folder, clock and seed. An exception out of any callback, and
-/// any warning from the scene's QML, fails the test.
+/// The real game on the real scene, with its own data folder, clock and seed. An exception out of any callback, a
+/// warning from the scene's QML and a text that the English table lacks each fail the test.
 class Game : public Surroundings, public Driver {
 public:
     explicit Game(const GameSetup& setup = {});
