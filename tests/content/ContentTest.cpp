@@ -1,7 +1,7 @@
 // The content check: `ctest --preset release -R Content` after any change to assets/db or assets/lang.
 
-#include "foundation/PrefsOptions.h"
 #include "foundation/LanguageManager.h"
+#include "foundation/PrefsOptions.h"
 #include "platform/Files.h"
 #include "platform/desktop/Disk.h"
 #include "platform/desktop/ui/LabelItem.h"
@@ -70,15 +70,23 @@ protected:
     /// The correct answer comes first here, and `d` stands for the event.
     Bank eventBank() const {
         Bank read{"events/" + field("language_events_file_name")};
-        for (const Json file = Files::get().jsonResource("db/" + read.name); const Json& entry : file["questions"].elements())
-            read.questions.push_back({entry["id"].toText(), entry["q"].asString(), entry["a1"].asString(), entry["a2"].asString(),
-                                      entry["a3"].asString(), entry["a4"].asString(), entry["e"].asInt()});
+        for (const Json file = Files::get().jsonResource("db/" + read.name);
+             const Json& entry : file["questions"].elements())
+            read.questions.push_back({entry["id"].toText(), entry["q"].asString(), entry["a1"].asString(),
+                                      entry["a2"].asString(), entry["a3"].asString(), entry["a4"].asString(),
+                                      entry["e"].asInt()});
         return read;
     }
 
     std::vector<Bank> allBanks() const {
-        return {bank("main_questions"), bank("new_questions"), bank("easy_questions"), bank("good_questions"),
-                bank("regional_questions"), bank("kids_questions"), bank("categoty_questions", "category/"), eventBank()};
+        return {bank("main_questions"),
+                bank("new_questions"),
+                bank("easy_questions"),
+                bank("good_questions"),
+                bank("regional_questions"),
+                bank("kids_questions"),
+                bank("categoty_questions", "category/"),
+                eventBank()};
     }
 
     Game game{{.stored = {{"language", std::string(GetParam())}}}};
@@ -97,7 +105,8 @@ TEST_P(Content, HasEnoughQuestionsForEveryFeature) {
     for (int number = 1; number <= 15; ++number) {
         EXPECT_GE(count(main, number), english ? 40 : 15) << "level " << number;
         for (int difficulty = 1; difficulty <= 3; ++difficulty)
-            EXPECT_GE(count(categories, difficulty, std::to_string(number)), english ? 12 : 10) << "category " << number;
+            EXPECT_GE(count(categories, difficulty, std::to_string(number)), english ? 12 : 10)
+                << "category " << number;
     }
     EXPECT_GE(bank("easy_questions").questions.size(), english ? 40u : 20u);
     EXPECT_GE(bank("kids_questions").questions.size(), english ? 80u : 30u);
@@ -110,9 +119,12 @@ TEST_P(Content, HasEnoughQuestionsForEveryFeature) {
     for (const Json& event : events.elements()) {
         EXPECT_GE(count(eventBank(), event["id"].asInt()), 30) << "event " << event["id"].asInt();
         for (const char* key : {"language_localization_file_name", "language_events_file_name"})
-            EXPECT_TRUE(std::ranges::any_of(event["translations"].elements(), [&](const Json& name) {
-                return name["key"].asString() == field(key) && !name["value"].asString().empty();
-            })) << "event " << event["id"].asInt() << " has no name under " << field(key);
+            EXPECT_TRUE(std::ranges::any_of(event["translations"].elements(),
+                                            [&](const Json& name) {
+                                                return name["key"].asString() == field(key) &&
+                                                       !name["value"].asString().empty();
+                                            }))
+                << "event " << event["id"].asInt() << " has no name under " << field(key);
     }
 }
 
@@ -141,7 +153,7 @@ TEST_P(Content, QuestionsAreWellFormedAndAskedOnce) {
 
 TEST_P(Content, QuestionsAndAnswersFitTheirBoxes) {
     // The tightest case: the timer takes its room, a category heads the question, the answers are at their smallest.
-    KeyValueStore::get().setInt(PrefsOptions::GAME_WITH_TIMER, 1);
+    KeyValueStore::get().setInt(PrefsOptions::SETTINGS_TIMER, 1);
     game.restart().startClassic();
     ASSERT_TRUE(game.isShown("game.timer"));
     const LanguageManager& language = *LanguageManager::Instance;
@@ -149,6 +161,11 @@ TEST_P(Content, QuestionsAndAnswersFitTheirBoxes) {
     const Text answerBox = Scene::get().text(language.IsArabian() ? "game.answer.0.rtl_text" : "game.answer.0.text");
     answerBox.setAutoSize(false);
     answerBox.setFontSize(34);
+    ASSERT_EQ(language.IsArabian(), std::string_view(GetParam()) == "Arabic");
+    for (const Text& box : {questionBox, answerBox}) {
+        box.setText(std::string(600, 'm'));
+        ASSERT_TRUE(isClipped(box)) << "the box has no bounds to measure against";
+    }
 
     for (const Bank& bank : allBanks()) {
         for (const Question& question : bank.questions) {
@@ -194,9 +211,9 @@ TEST(ContentOfEnglish, EveryLanguageIsCheckedAndEveryKeyThatTheGameNamesExists) 
         for (const auto& file : std::filesystem::recursive_directory_iterator(top / folder)) {
             const char* use = file.path().extension() == ".qml" ? R"re([kK]ey: "(\w+)"(?! \+))re"
                                                                 : R"re(TranslationText\("(\w+)"[,)])re";
-            if (file.is_regular_file())
-                for (const QString& key : matches(desktop::Disk::read(file.path()).value(), use, 1))
-                    EXPECT_TRUE(english.has(key.toStdString())) << key.toStdString() << " in " << file.path();
+            const std::string source = file.is_regular_file() ? desktop::Disk::read(file.path()).value() : "";
+            for (const QString& key : matches(source, use, 1))
+                EXPECT_TRUE(english.has(key.toStdString())) << key.toStdString() << " in " << file.path();
         }
     }
 }
