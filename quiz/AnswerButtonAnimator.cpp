@@ -119,11 +119,9 @@ void AnswerButtonAnimator::onGameLeft() {
     stopAllRoutines();
     SetButtonsInteractable(false);
     atmosphereController.ResetAtmosphere();
-    // Switching an animator off rewinds it without a state exit, which would move the old game on.
-    for (const Animator& button : view.buttonsContainer.GetButtons()) {
-        button.setActive(false);
-        button.setActive(true);
-    }
+    // Playing another state would end the verdict's, and so move the old game on.
+    view.buttonsContainer.SetAnimatorsActive(false);
+    view.buttonsContainer.SetAnimatorsActive(true);
 }
 
 void AnswerButtonAnimator::SetButtonsInteractable(bool value) const {
@@ -321,9 +319,14 @@ Routine AnswerButtonAnimator::HandleFirstMistake() {
 }
 
 void AnswerButtonAnimator::HandleSubsequentMistake() {
-    if (isLastNoLosingQuestion()) {
+    if (isLastNoLosingQuestion())
         startRoutine(NoLoseEndGameWithWrongAnswer());
-    } else if (isMode(GAME_MODE::NoLosing)) {
+    else
+        HandleRegularMistake();
+}
+
+void AnswerButtonAnimator::HandleRegularMistake() {
+    if (isMode(GAME_MODE::NoLosing)) {
         QuestionsProgressBar::Instance->setWrong(questionsCounted());
         MoneyTreeProgress::Instance->OnPlayerWrongAnswerNoLosing();
         ChangeQuestionAnimationStart();

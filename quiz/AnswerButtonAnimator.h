@@ -69,6 +69,7 @@ private:
     void HandleRegularEventMistake() { ChangeQuestionAnimationStart(); }
     Routine HandleFirstMistake();
     void HandleSubsequentMistake();
+    void HandleRegularMistake();
     Routine NoLoseEndGameWithWrongAnswer() const;
     Routine ChangeQuestion();
 

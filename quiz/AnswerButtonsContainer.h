@@ -13,5 +13,11 @@ struct AnswerButtonsContainer {
             button.setSpeed(speed);
     }
 
+    /// Switching an animator off rewinds it without a state exit.
+    void SetAnimatorsActive(bool value) const {
+        for (const Animator& button : buttonList)
+            button.setActive(value);
+    }
+
     std::array<Animator, 4> buttonList;
 };

@@ -12,6 +12,11 @@ constexpr float largestSize = 75;
 
 } // namespace
 
+const std::vector<Text>& AnswerTexts::measures() const {
+    return LanguageManager::Instance->IsArabian() ? answeersArabicTextFieldsCoreectionSizeList
+                                                  : answeersTextFieldsCoreectionSizeList;
+}
+
 void AnswerTexts::write(const std::vector<std::string>& answers) const {
     const bool arabic = LanguageManager::Instance->IsArabian();
     for (std::size_t i = 0; i < buttons.size(); ++i) {
@@ -20,15 +25,15 @@ void AnswerTexts::write(const std::vector<std::string>& answers) const {
         else
             buttons[i]->SetText(answers.at(i));
     }
-    const std::vector<Text>& copies = arabic ? arabicMeasures : measures;
+    const std::vector<Text>& copies = measures();
     for (std::size_t i = 0; i < copies.size(); ++i)
         copies[i].setText(answers.at(i));
 }
 
 Routine AnswerTexts::fitFontSize() const {
-    if (measures.empty())
+    if (answeersTextFieldsCoreectionSizeList.empty())
         co_return;
-    const std::vector<Text>& copies = LanguageManager::Instance->IsArabian() ? arabicMeasures : measures;
+    const std::vector<Text>& copies = measures();
     for (const Text& copy : copies) {
         copy.setAutoSize(true);
         copy.setFontSizeMin(smallestSize);

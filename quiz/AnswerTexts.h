@@ -14,9 +14,11 @@ struct AnswerTexts {
     void write(const std::vector<std::string>& answers) const;
     /// Takes a frame, in which the measuring copies size themselves.
     Routine fitFontSize() const;
+    /// The measuring copies of the current language's direction.
+    const std::vector<Text>& measures() const;
 
     std::array<AnswerFace*, 4> buttons;
     /// Unseen copies of the four texts, one set for each direction.
-    std::vector<Text> measures;
-    std::vector<Text> arabicMeasures;
+    std::vector<Text> answeersTextFieldsCoreectionSizeList;
+    std::vector<Text> answeersArabicTextFieldsCoreectionSizeList;
 };

@@ -75,8 +75,8 @@ bool BugReportManager::IsValidInput() {
 void BugReportManager::send() {
     if (!IsValidInput())
         return;
+    AudioManager::Instance->playClick();
     ReportBug();
-    showReportForm(false);
 }
 
 void BugReportManager::ReportBug() {
@@ -90,4 +90,5 @@ void BugReportManager::ReportBug() {
                          {"entry.790643405", view.d.text()},
                          {"entry.1821930228", message}},
                         logOutcome);
+    showReportForm(false);
 }

@@ -163,6 +163,8 @@ void CategoryManager::ShuffleCategories(std::vector<Category>& list) {
 void CategoryManager::RerollCategoryListView(bool withSound) {
     if (view.categories.size() < cardCount) {
         PlatformLog::error("Category <4");
+        // A reroll would take a gem and spin nothing.
+        view.categoryDialogButton.setInteractable(false);
         return;
     }
     AnimateCategoriesSlotMachine();

@@ -14,7 +14,6 @@
 #include "quiz/MoneyTree.h"
 #include "quiz/MoneyTreeProgress.h"
 #include "shell/MainMenuManager.h"
-#include "shell/NotificationsManager.h"
 
 namespace {
 
@@ -128,10 +127,7 @@ void GameButtonManager::RestartGame() {
 
 Routine GameButtonManager::PlayAgainDelay() const {
     co_await EndOfFrame();
-    if (NotificationsManager::Instance->IsNeedToAskForNotificationPermission())
-        NotificationsManager::Instance->ShowNotificationPermissionRequestPanel();
-    else
-        MainMenuManager::Instance->checkRate();
+    GameManager::askForPermissionOrRating();
 }
 
 void GameButtonManager::RestartWonGame() const {

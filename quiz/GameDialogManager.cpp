@@ -8,20 +8,19 @@
 #include "platform/PlatformLog.h"
 #include "platform/Strings.h"
 #include "platform/engine/Random.h"
+#include "progression/ShoppingManager.h"
 #include "quiz/GameDialog.h"
 #include "quiz/GameEvent.h"
 #include "quiz/GameManager.h"
+#include "quiz/GameVariables.h"
 #include "quiz/QuestionsProgressBar.h"
-#include "shell/PlayerDataSaveManager.h"
 #include "shell/GPGSIds.h"
 #include "shell/PlayServiceManager.h"
-#include "progression/ShoppingManager.h"
+#include "shell/PlayerDataSaveManager.h"
 
 #include <algorithm>
 
 namespace {
-
-constexpr std::int64_t topPrize = 1'000'000;
 
 Tween punch(const Node& target, float seconds) {
     return Tweens::punchScale(target, {0.2f, 0.2f}, seconds, 0, 2).ease(Ease::InOutQuad);
@@ -71,7 +70,7 @@ void GameDialogManager::GameEndDialogShow(GAME_END_STATE game_end_state) {
     // Counted first, so that the cloud record saved with the prize holds this game whole.
     if (game_end_state == GAME_LOSE)
         PrefsController::increaseStastistic(PrefsOptions::WRONG_ANSWERS_COUNT);
-    if (money == topPrize) {
+    if (money == GameVariables::topPrize) {
         PrefsController::increaseStastistic(PrefsOptions::WINS);
         if (PlayServiceManager::Instance)
             PlayServiceManager::Instance->UnlockAchievement(GPGSIds::achievement_win_1000000);
@@ -90,7 +89,7 @@ void GameDialogManager::GameEndDialogShow(GAME_END_STATE game_end_state) {
 }
 
 void GameDialogManager::showOutcome(bool isSuccess) const {
-    const bool isTopPrize = money == topPrize;
+    const bool isTopPrize = money == GameVariables::topPrize;
     view.gameDialogWithMoney.setActive(money > 0);
     view.gameDialogNoMoney.setActive(money <= 0);
     view.ShareButton.setActive(isSuccess);

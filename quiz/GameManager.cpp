@@ -18,14 +18,14 @@
 #include "quiz/LifeLineManager.h"
 #include "quiz/MoneyTree.h"
 #include "quiz/Parser.h"
-#include "shell/OnboardingManager.h"
 #include "quiz/ParticleEffectsManager.h"
 #include "quiz/QuestionsManager.h"
 #include "quiz/QuestionsProgressBar.h"
-#include "shell/MainMenuManager.h"
-#include "shell/PlayServiceManager.h"
-#include "shell/NotificationsManager.h"
 #include "shell/GPGSIds.h"
+#include "shell/MainMenuManager.h"
+#include "shell/NotificationsManager.h"
+#include "shell/OnboardingManager.h"
+#include "shell/PlayServiceManager.h"
 
 namespace {
 
@@ -46,8 +46,22 @@ void stopMusic() {
         AudioManager::Instance->playMusic(false);
 }
 
-void reportToChallenge(int prize) {
+void UnlockLevelAchievements(int level) {
+    if (level == GameManager::LEVEL_ACHIEVEMENT_FIRST_100)
+        unlock(GPGSIds::achievement_first_100);
+    else if (level == GameManager::LEVEL_ACHIEVEMENT_FIRST_1000)
+        unlock(GPGSIds::achievement_first_1000);
+}
+
+void UpdateChallengeProgress(int prize) {
     ChallengeManager::Instance->singleCorrect(prize, LifeLineManager::Instance->isPlayerDidntUseHints());
+}
+
+/// The lifelines used in the game that has ended. They are reported once.
+int takeLifelinesUsed() {
+    const int used = LifeLineManager::Instance->getCountHintsInGame();
+    LifeLineManager::Instance->resetCountHintsInGame();
+    return used;
 }
 
 } // namespace
@@ -98,11 +112,11 @@ void GameManager::RestartGame() {
     AdsManager::Instance->isPlayerRewarded = false;
     ++games_in_session;
     RewardsManager::Instance->ResetHeartUsageForNewGame();
+    EventsManager::Instance->CloseEventGameEndGameDialog();
+    EventsManager::Instance->ForceCloseEventGameExitDialog();
     PrefsController::increaseStastistic(PrefsOptions::GAMES_PLAYED);
     current_lvl = 1;
     showAmountPlayedFor(current_lvl);
-    EventsManager::Instance->CloseEventGameEndGameDialog();
-    EventsManager::Instance->ForceCloseEventGameExitDialog();
     GameDialogManager::Instance->ResetDialog();
 }
 
@@ -139,17 +153,18 @@ void GameManager::NextLevel() {
         return;
     ++current_lvl;
     showAmountPlayedFor(current_lvl);
-    if (current_lvl == LEVEL_ACHIEVEMENT_FIRST_100)
-        unlock(GPGSIds::achievement_first_100);
-    if (current_lvl == LEVEL_ACHIEVEMENT_FIRST_1000)
-        unlock(GPGSIds::achievement_first_1000);
-    reportToChallenge(GameVariables::GetExitPrizeInt(current_lvl));
-    if (CURRENT_GAME_MODE != GAME_MODE::NoLosing &&
-        (current_lvl == LEVEL_FIRST_FIREPROOF || current_lvl == LEVEL_SECOND_FIREPROOF)) {
-        unlock(current_lvl == LEVEL_FIRST_FIREPROOF ? GPGSIds::achievement_the_first_fireproof
-                                                    : GPGSIds::achievement_second_fireproof);
-        PlayFireproofEffects();
-    }
+    UnlockLevelAchievements(current_lvl);
+    UpdateChallengeProgress(GameVariables::GetExitPrizeInt(current_lvl));
+    if (CURRENT_GAME_MODE != GAME_MODE::NoLosing)
+        UnlockFireproofAchievement();
+}
+
+void GameManager::UnlockFireproofAchievement() const {
+    if (current_lvl != LEVEL_FIRST_FIREPROOF && current_lvl != LEVEL_SECOND_FIREPROOF)
+        return;
+    unlock(current_lvl == LEVEL_FIRST_FIREPROOF ? GPGSIds::achievement_the_first_fireproof
+                                                : GPGSIds::achievement_second_fireproof);
+    PlayFireproofEffects();
 }
 
 void GameManager::DecreaseCurrentLevel() {
@@ -188,14 +203,15 @@ void GameManager::NoLoseModeEndGame() {
 void GameManager::WonGame() {
     endGame(GAME_END_STATE::GAME_WON);
     SendEndGameFirebaseAnalyticsEvent("win", current_lvl);
-    reportToChallenge(GameVariables::topPrize);
+    if (ChallengeManager::Instance)
+        UpdateChallengeProgress(GameVariables::topPrize);
     GameDialogManager::Instance->GameEndDialogShow(GAME_END_STATE::GAME_WON);
 }
 
 void GameManager::EventModeEndGame() {
     endGame(GAME_END_STATE::NO_LOSE_GAME_END);
     if (const Event* event = EventsManager::Instance->GetCurrentPlayEvent()) {
-        const int lifelinesUsed = std::exchange(LifeLineManager::Instance->hints_used_count, 0);
+        const int lifelinesUsed = takeLifelinesUsed();
         if (FireBaseInit::Instance)
             FireBaseInit::Instance->LogEvent("event_game_end", {{"correct_answers", event->GetCorrectAnswers()},
                                                                 {"lifelines_used", lifelinesUsed},
@@ -217,7 +233,7 @@ std::int64_t GameManager::getMoneyByGameEndState(GAME_END_STATE state) const {
 }
 
 void GameManager::SendEndGameFirebaseAnalyticsEvent(const std::string& game_event, int game_current_lvl) const {
-    const int lifelinesUsed = std::exchange(LifeLineManager::Instance->hints_used_count, 0);
+    const int lifelinesUsed = takeLifelinesUsed();
     if (FireBaseInit::Instance)
         FireBaseInit::Instance->LogEvent("game_end", {{"result", game_event},
                                                       {"level", game_current_lvl},
@@ -226,11 +242,15 @@ void GameManager::SendEndGameFirebaseAnalyticsEvent(const std::string& game_even
                                                       {"connection_status", connectionStatus()}});
 }
 
-void GameManager::ExitGame() {
+void GameManager::askForPermissionOrRating() {
     if (NotificationsManager::Instance && NotificationsManager::Instance->IsNeedToAskForNotificationPermission())
         NotificationsManager::Instance->ShowNotificationPermissionRequestPanel();
     else if (MainMenuManager::Instance)
         MainMenuManager::Instance->checkRate();
+}
+
+void GameManager::ExitGame() {
+    askForPermissionOrRating();
     leaveGameScreen();
     view.MainMenuScreen.setActive(true);
 }
@@ -245,18 +265,14 @@ void GameManager::leaveGameScreen() const {
         RewardsManager::Instance->ResetHeartUsageForNewGame();
     if (GameTimer::Instance)
         GameTimer::Instance->Pause();
-    GameDialogManager::Instance->ResetDialog();
-    CategoryManager::Instance->CloseCategoryDialog();
     view.GameScreen.setActive(false);
     stopMusic();
 }
 
 void GameManager::CheckMoneyAchievement() const {
     constexpr std::pair<std::int64_t, const char*> milestones[] = {
-        {10'000, GPGSIds::achievement_first_10000},
-        {100'000, GPGSIds::achievement_first_100000},
-        {1'000'000, GPGSIds::achievement_corvantiske},
-        {10'000'000, GPGSIds::achievement_multicorvantiske},
+        {10'000, GPGSIds::achievement_first_10000},        {100'000, GPGSIds::achievement_first_100000},
+        {1'000'000, GPGSIds::achievement_corvantiske},     {10'000'000, GPGSIds::achievement_multicorvantiske},
         {1'000'000'000, GPGSIds::achievement_billionaire},
     };
     for (const auto& [threshold, achievement] : milestones)

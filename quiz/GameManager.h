@@ -46,6 +46,8 @@ public:
     std::int64_t getMoneyByGameEndState(GAME_END_STATE state) const;
     void SendEndGameFirebaseAnalyticsEvent(const std::string& game_event, int game_current_lvl) const;
     void CheckMoneyAchievement() const;
+    /// Between two games the player is asked for one thing at most.
+    static void askForPermissionOrRating();
 
     /// The number of the question being played; 16 only after a flawless NoLosing game.
     int current_lvl = 1;
@@ -59,6 +61,7 @@ private:
     void NewGame();
     void RestartGame();
     void NextLevel();
+    void UnlockFireproofAchievement() const;
     void PlayFireproofEffects() const;
 
     void OnGameLose();

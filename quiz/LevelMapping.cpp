@@ -7,14 +7,19 @@ namespace LevelMapping {
 
 namespace {
 
+constexpr int DEFAULT_GAMES_EASY_QUESTIONS_LEVEL_DIFFICULTY_EASY = 8;
+constexpr int DEFAULT_GAMES_EASY_QUESTIONS_LEVEL_DIFFICULTY_MIDDLE = 5;
+constexpr int DEFAULT_GAMES_EASY_QUESTIONS_LEVEL_DIFFICULTY_ADAPTIVE = 6;
+constexpr int DEFAULT_GAMES_EASY_QUESTIONS_LEVEL_DIFFICULTY_HARD = 4;
+
 double adaptiveDivisor(int level, int percentCorrect, const Limits& limits) {
-    if (percentCorrect < limits.superLower)
+    if (percentCorrect < limits.simplificationSuperLowerLimit)
         return 4;
-    if (percentCorrect < limits.lower)
+    if (percentCorrect < limits.simplificationLowerLimit)
         return 2.5;
-    if (level >= 4 && percentCorrect < limits.middle)
+    if (level >= 4 && percentCorrect < limits.simplificationMiddleLimit)
         return 2;
-    if (level >= 5 && percentCorrect < limits.upper)
+    if (level >= 5 && percentCorrect < limits.simplificationUpperLimit)
         return 1.5;
     return 1;
 }
@@ -43,13 +48,13 @@ int CalculatePercentCorrectAnswers(int correct, int wrong) {
 int lastEasyLevel(GAME_DIFFICULTY difficulty) {
     switch (difficulty) {
     case GAME_DIFFICULTY::Easy:
-        return 8;
+        return DEFAULT_GAMES_EASY_QUESTIONS_LEVEL_DIFFICULTY_EASY;
     case GAME_DIFFICULTY::Middle:
-        return 5;
+        return DEFAULT_GAMES_EASY_QUESTIONS_LEVEL_DIFFICULTY_MIDDLE;
     case GAME_DIFFICULTY::Hard:
-        return 4;
+        return DEFAULT_GAMES_EASY_QUESTIONS_LEVEL_DIFFICULTY_HARD;
     default:
-        return 6;
+        return DEFAULT_GAMES_EASY_QUESTIONS_LEVEL_DIFFICULTY_ADAPTIVE;
     }
 }
 

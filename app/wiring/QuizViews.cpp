@@ -18,8 +18,8 @@ AnswerTexts QuizViews::answerTexts(Scene& scene, const std::string& prefix, cons
     AnswerTexts texts{.buttons = buttons};
     for (std::size_t i = 0; i < buttons.size(); ++i) {
         const Node button = scene.node(prefix + std::to_string(i));
-        texts.measures.push_back(button.child<Text>("measure"));
-        texts.arabicMeasures.push_back(button.child<Text>("rtl_measure"));
+        texts.answeersTextFieldsCoreectionSizeList.push_back(button.child<Text>("measure"));
+        texts.answeersArabicTextFieldsCoreectionSizeList.push_back(button.child<Text>("rtl_measure"));
     }
     return texts;
 }

@@ -2,6 +2,7 @@
 #include "quiz/CategoryButton.h"
 #include "quiz/CategoryManager.h"
 #include "quiz/GameManager.h"
+#include "tests/support/FakeFiles.h"
 #include "tests/support/Game.h"
 
 #include <set>
@@ -83,6 +84,21 @@ TEST(CategoryPicker, TheLastGemBuysARerollAndThenOnlyFreeCardsLeadOn) {
 
     game.tap(cardName(1)).waitFor("game.answer.0");
     EXPECT_EQ(game.analytics.named("diamond_spent").size(), 1u);
+}
+
+TEST(CategoryPicker, ADamagedCatalogueSellsNoRerollAndStillLeadsToAGame) {
+    for (const char* catalogue : {R"([{"id": 1, "name": "category_history"}, {"id": 1}, {"id": 15}])", "rubbish"}) {
+        SCOPED_TRACE(catalogue);
+        FakeFiles files;
+        files.setResource("categories", catalogue);
+        Game game;
+        game.tap("menu.play").wait(4);
+        EXPECT_TRUE(game.log.contains("Category <4"));
+        EXPECT_FALSE(game.canTap("category.reroll"));
+
+        game.answerCorrectly(5);
+        EXPECT_EQ(GameManager::Instance->current_lvl, 6);
+    }
 }
 
 TEST(CategoryPicker, APickBetweenLevelsGoesOnToTheNextOne) {

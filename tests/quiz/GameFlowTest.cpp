@@ -99,6 +99,17 @@ TEST(ClassicGame, EveryDifficultyPlaysInBothModesWithAndWithoutGems) {
     }
 }
 
+TEST(PlayingAgain, StartsAtTheFootAndReportsWhetherTheLastGameWasWon) {
+    Game game;
+    game.startClassic().answerCorrectly(2).walkAway().tap("end.skip_bonus").tap("end.play_again").waitForQuestion();
+    EXPECT_EQ(game.text("game.money.amount"), "500");
+    game.answerCorrectly(15).tap("end.skip_bonus").tap("end.play_again_won").wait(1);
+
+    EXPECT_EQ(level(), 1);
+    EXPECT_EQ(game.stored("GAMES_PLAYED"), "3");
+    EXPECT_EQ(game.analytics.named("singleplayer_new_game").back(), (Parameters{{"action", "play_again_after_win"}}));
+}
+
 TEST(AnswerRound, AnswersAppearInTurnAndTakeOneTap) {
     Game game({.remote = {{"game_animations_speed", "1.3"}}});
     game.tap("menu.play").tap("category.card.0");
@@ -253,7 +264,8 @@ TEST(WalkingAway, PaysTheLastLevelPassedOnce) {
     game.answerCorrectly().tap("game.walk_away").wait(1).tap("walk_away.confirm");
     EXPECT_FALSE(game.canTap("walk_away.confirm") || game.canTap("walk_away.cancel"));
     EXPECT_EQ(game.stored("TOTAL_MONEY_WIN_LONG"), "3000");
-    EXPECT_EQ(game.analytics.named("game_end").size(), 1u);
+    ASSERT_EQ(game.analytics.named("game_end").size(), 1u);
+    EXPECT_EQ(game.analytics.named("game_end")[0].at("result"), Parameters::mapped_type("took_money"));
 }
 
 TEST(WalkingAway, TheBackKeyOffersItOnlyWhileAQuestionWaits) {
