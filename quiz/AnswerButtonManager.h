@@ -9,7 +9,9 @@
 class AnswerButtonManager : public Component {
 public:
     struct View {
-        std::array<Animator, 4> button_animators_array;
+        Animator a_button_animator, b_button_animator, c_button_animator, d_button_animator;
+        std::array<Animator, 4> button_animators_array{a_button_animator, b_button_animator, c_button_animator,
+                                                       d_button_animator};
     };
 
     explicit AnswerButtonManager(View view) : view(std::move(view)) {}

@@ -19,5 +19,6 @@ struct AnswerButtonsContainer {
             button.setActive(value);
     }
 
-    std::array<Animator, 4> buttonList;
+    Animator buttonAnimatorA, buttonAnimatorB, buttonAnimatorC, buttonAnimatorD;
+    std::array<Animator, 4> buttonList{buttonAnimatorA, buttonAnimatorB, buttonAnimatorC, buttonAnimatorD};
 };

@@ -17,7 +17,11 @@ struct AnswerTexts {
     /// The measuring copies of the current language's direction.
     const std::vector<Text>& measures() const;
 
-    std::array<AnswerFace*, 4> buttons;
+    AnswerFace* answerA_text = nullptr;
+    AnswerFace* answerB_text = nullptr;
+    AnswerFace* answerC_text = nullptr;
+    AnswerFace* answerD_text = nullptr;
+    std::array<AnswerFace*, 4> buttons{answerA_text, answerB_text, answerC_text, answerD_text};
     /// Unseen copies of the four texts, one set for each direction.
     std::vector<Text> answeersTextFieldsCoreectionSizeList;
     std::vector<Text> answeersArabicTextFieldsCoreectionSizeList;

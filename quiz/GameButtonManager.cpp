@@ -51,10 +51,12 @@ bool GameButtonManager::isPanelOpen() const {
 void GameButtonManager::setPanelOpen(bool open) const {
     view.moneytree_animator.play(open ? "moneytree_show" : "moneytree_hide");
     view.moneytree_animator.setBool("open", open);
-    if (open)
+    if (open) {
+        view.moneytree_animator.setLook("justWon", isNextLevel);
         CurrencyManager::Instance->HideCurencyTopPannel();
-    else
+    } else {
         CurrencyManager::Instance->ShowCurencyTopPannel();
+    }
 }
 
 void GameButtonManager::ShowMoneyTree() {

@@ -2,6 +2,8 @@
 
 #include "quiz/GameEvent.h"
 
+#include <array>
+
 void ParticleEffectsManager::awake() {
     listen(GameEvent::GAME_LEFT, &ParticleEffectsManager::onGameLeft);
 }
@@ -12,8 +14,10 @@ void ParticleEffectsManager::onGameLeft() {
 }
 
 void ParticleEffectsManager::AnswerButtonConfetti(int index) const {
-    if (index >= 0 && index < std::ssize(view.answer_confetti))
-        PlayParticle(view.answer_confetti[index]);
+    const std::array bursts{view.answer_a_confetti, view.answer_b_confetti, view.answer_c_confetti,
+                            view.answer_d_confetti};
+    if (index >= 0 && index < std::ssize(bursts))
+        PlayParticle(bursts[index]);
 }
 
 void ParticleEffectsManager::PlayParticle(const Particles& effect) {

@@ -3,16 +3,13 @@
 #include "platform/Widgets.h"
 #include "platform/engine/Component.h"
 
-#include <array>
-
 /// The confetti of the game screen.
 class ParticleEffectsManager : public Manager<ParticleEffectsManager> {
 public:
     struct View {
         /// Holds an effect that plays whenever the object is activated.
         Node bottom_confetti;
-        /// For the answers A to D.
-        std::array<Particles, 4> answer_confetti;
+        Particles answer_a_confetti, answer_b_confetti, answer_c_confetti, answer_d_confetti;
     };
 
     explicit ParticleEffectsManager(View view) : view(std::move(view)) {}

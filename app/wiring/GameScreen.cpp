@@ -47,9 +47,8 @@ void question(Scene& scene) {
 }
 
 void answerRound(Scene& scene) {
-    std::array<Animator, answerCount> animators;
-    for (int i = 0; i < answerCount; ++i)
-        animators[i] = answer(scene, i).child<Animator>("animator");
+    const auto animator = [&](int position) { return answer(scene, position).child<Animator>("animator"); };
+    const Animator a = animator(0), b = animator(1), c = animator(2), d = animator(3);
     const UIElements elements{
         .saveButton = scene.button("game.walk_away"),
         .moneyTreeButton = scene.button("game.ladder"),
@@ -58,9 +57,9 @@ void answerRound(Scene& scene) {
         .backgroundAtmoLight = scene.image("game.glow"),
         .moneyShine = scene.image("game.money.shine"),
     };
-    scene.add<AnswerButtonAnimator>("managers", {.buttonsContainer = {animators}, .uiElements = elements});
+    scene.add<AnswerButtonAnimator>("managers", {.buttonsContainer = {a, b, c, d}, .uiElements = elements});
 
-    auto& taps = scene.add<AnswerButtonManager>("managers", {animators});
+    auto& taps = scene.add<AnswerButtonManager>("managers", {a, b, c, d});
     for (int i = 0; i < answerCount; ++i)
         answer(scene, i).onClick([&taps, i] { taps.clickButton(i); });
 }
@@ -78,9 +77,14 @@ void widgets(Scene& scene) {
         pins.pin_list.push_back(scene.image("game.pin." + std::to_string(i)));
     scene.add<QuestionsProgressBar>("managers", pins);
 
-    ParticleEffectsManager::View confetti{.bottom_confetti = scene.node("game.confetti")};
-    for (int i = 0; i < answerCount; ++i)
-        confetti.answer_confetti[i] = answer(scene, i).child<Particles>("confetti");
+    const auto burst = [&](int position) { return answer(scene, position).child<Particles>("confetti"); };
+    const ParticleEffectsManager::View confetti{
+        .bottom_confetti = scene.node("game.confetti"),
+        .answer_a_confetti = burst(0),
+        .answer_b_confetti = burst(1),
+        .answer_c_confetti = burst(2),
+        .answer_d_confetti = burst(3),
+    };
     scene.add<ParticleEffectsManager>("managers", confetti);
 }
 

@@ -15,7 +15,7 @@ AnswerFace::View QuizViews::answerFace(const Button& button, int position) {
 }
 
 AnswerTexts QuizViews::answerTexts(Scene& scene, const std::string& prefix, const std::array<AnswerFace*, 4>& buttons) {
-    AnswerTexts texts{.buttons = buttons};
+    AnswerTexts texts{buttons[0], buttons[1], buttons[2], buttons[3]};
     for (std::size_t i = 0; i < buttons.size(); ++i) {
         const Node button = scene.node(prefix + std::to_string(i));
         texts.answeersTextFieldsCoreectionSizeList.push_back(button.child<Text>("measure"));

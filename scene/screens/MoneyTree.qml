@@ -10,6 +10,8 @@ StateAnimator {
 
     // The amount played for.
     property alias amount: figure.text
+    // Set by the game: the panel has opened on a correct answer, so that amount has just been won.
+    property bool justWon: false
 
     // What the clips move.
     property real presence: 0
@@ -74,7 +76,9 @@ StateAnimator {
             visible: tree.drawn
 
             Label {
+                id: title
                 objectName: ".title"
+                visible: !tree.justWon
                 anchors.horizontalCenter: parent.horizontalCenter
                 y: Theme.corner
                 width: 672
@@ -82,6 +86,7 @@ StateAnimator {
                 key: "game_playing_for"
                 color: Theme.muted
             }
+            Label { objectName: ".won_title"; visible: tree.justWon; anchors.fill: title; key: "end_your_prize"; color: Theme.muted }
             Figure {
                 id: figure
                 objectName: ".amount"

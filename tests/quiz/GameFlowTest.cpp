@@ -243,6 +243,7 @@ TEST(LadderPanel, MovesTheGameOnOnceWhetherItIsWaitedOutOrTappedAway) {
     game.startClassic();
     game.tap(game.correctAnswer()).waitUntil(isOpen).wait(1.9);
     EXPECT_TRUE(isOpen());
+    EXPECT_TRUE(game.isShown("money_tree.won_title"));
     game.wait(0.2);
     EXPECT_FALSE(isOpen());
 
@@ -252,6 +253,7 @@ TEST(LadderPanel, MovesTheGameOnOnceWhetherItIsWaitedOutOrTappedAway) {
     game.wait(5);
     EXPECT_EQ(level(), 3);
     EXPECT_FALSE(isOpen());
+    EXPECT_FALSE(game.tap("game.ladder").wait(0.5).isShown("money_tree.won_title"));
 }
 
 TEST(WalkingAway, PaysTheLastLevelPassedOnce) {
