@@ -18,6 +18,9 @@ Item {
     DuelMenu { z: -1 }
     DuelScreen { z: -1 }
 
+    // A step points at a screen, so it waits unseen while a dialog covers that.
+    Onboarding { opacity: Array.from(parent.children).some(item => item instanceof Dialog && item.visible) ? 0 : 1 }
+
     // Dialogs of the game screen.
     WalkAway {}
     PhoneFriend {}
@@ -59,12 +62,11 @@ Item {
     UnsupportedDialog {}
     PermissionPanel {}
 
-    // What the device shows over the game: onboarding, prompts, adverts, the share sheet.
+    // What the device shows over the game: prompts, adverts, the share sheet.
     Leaderboards {}
     Achievements {}
     SavedGames {}
     SignInPrompt {}
-    Onboarding {}
     ShareSheet {}
     Advert {}
 

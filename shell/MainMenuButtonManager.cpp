@@ -1,6 +1,7 @@
 #include "shell/MainMenuButtonManager.h"
 
 #include "duel/NetworkController.h"
+#include "duel/OnlineGameEvent.h"
 #include "duel/PrivateRoomManager.h"
 #include "duel/StatisticManager.h"
 #include "foundation/AudioManager.h"
@@ -40,7 +41,7 @@ void MainMenuButtonManager::PlayNewGame() {
 
 void MainMenuButtonManager::PlayNewGameOnline() {
     AudioManager::Instance->playClick();
-    Bus::broadcast("ONLINE_NEW_GAME_START_SEARCHING");
+    Bus::broadcast(OnlineGameEvent::ONLINE_NEW_GAME_START_SEARCHING);
 }
 
 void MainMenuButtonManager::ExitGame() {

@@ -128,6 +128,8 @@ void MainMenuManager::PerformLocalizationAndUiSetup() {
 
 void MainMenuManager::LoadMainMenu() {
     const FireBaseInit& remote = *FireBaseInit::Instance;
+    // The automatic first game counts as played as soon as it starts, and the menu's tour must not cover it.
+    const bool playedBefore = hasPlayed();
     playerBackToMainMenu();
     view.loadScreen.setActive(false);
     view.gameScreen.setActive(true);
@@ -150,7 +152,7 @@ void MainMenuManager::LoadMainMenu() {
         EventsManager::Instance->Initialize();
     if (OnboardingManager::Instance) {
         OnboardingManager::Instance->Initialize();
-        if (hasPlayed())
+        if (playedBefore)
             OnboardingManager::Instance->NextMainMenuStep();
     }
     is_app_load = true;

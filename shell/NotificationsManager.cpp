@@ -71,6 +71,11 @@ std::optional<Parser::Question> drawQuestion() {
     return std::nullopt;
 }
 
+void rememberAsking() {
+    KeyValueStore::get().setInt(NotificationsManager::PERMISSION_REQUESTED_KEY, 1);
+    KeyValueStore::get().flush();
+}
+
 void logResult(const char* event, const char* result) {
     if (FireBaseInit::Instance)
         FireBaseInit::Instance->LogEvent(event, "result", result);
@@ -292,7 +297,7 @@ bool NotificationsManager::IsNeedToAskForNotificationPermission() const {
 
 void NotificationsManager::ShowNotificationPermissionRequestPanel() {
     ShowNotificationPermissionRequestPanel(true);
-    KeyValueStore::get().setInt(PERMISSION_REQUESTED_KEY, 1);
+    rememberAsking();
 }
 
 void NotificationsManager::ShowNotificationPermissionRequestPanel(bool show) {
@@ -308,7 +313,7 @@ void NotificationsManager::NotificationPermissionButtonClick() {
 }
 
 void NotificationsManager::SkipNotificationPermissionRequest() {
-    KeyValueStore::get().setInt(PERMISSION_REQUESTED_KEY, 1);
+    rememberAsking();
     ShowNotificationPermissionRequestPanel(false);
     logResult("notification_permission_displayed", "skip");
 }

@@ -11,11 +11,17 @@
 #include "platform/KeyValueStore.h"
 #include "progression/EventsManager.h"
 #include "quiz/CategoryManager.h"
+#include "quiz/GameEvent.h"
 #include "quiz/Parser.h"
 
 #include <algorithm>
 
 using enum OnboardingManager::ActiveOnboardingType;
+
+void OnboardingManager::awake() {
+    Instance = this;
+    listen(GameEvent::GAME_LEFT, &OnboardingManager::withdraw);
+}
 
 void OnboardingManager::Initialize() {
     ApplyBlurOverlayIfNeeded();
@@ -90,9 +96,8 @@ void OnboardingManager::ShowGameHelpOnboarding() {
 }
 
 void OnboardingManager::show(OnboardingStep& step, ActiveOnboardingType type) {
-    // A link can open another screen under the overlay. The step it interrupts comes again at its next occasion.
-    if (const OnboardingStep* interrupted = shownStep(); interrupted && interrupted != &step)
-        interrupted->HideStep();
+    if (shownStep() && shownStep() != &step)
+        withdraw();
     if (view.BlurMaterial->enabled() && !view.onboardingOverlayPanel.activeSelf())
         view.OnBoardingOverlayImageBackground.setSprite(Sprite::fromPixels(Application::get().captureScreen()));
 
@@ -104,6 +109,14 @@ void OnboardingManager::show(OnboardingStep& step, ActiveOnboardingType type) {
     isGameHelpOnboardingCurrentActive = type == None;
     step.ShowStep();
     view.overlayButton.setInteractable(!step.clickTargetToContinue);
+}
+
+void OnboardingManager::withdraw() {
+    if (const OnboardingStep* step = shownStep())
+        step->HideStep();
+    view.onboardingOverlayPanel.setActive(false);
+    isOnboardingCurrentActive = isGameHelpOnboardingCurrentActive = false;
+    activeOnboardingType = None;
 }
 
 void OnboardingManager::ClickAnyWhereToHideOnboardingStep() {

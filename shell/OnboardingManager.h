@@ -55,7 +55,7 @@ private:
         const char* key;
     };
 
-    void awake() override { Instance = this; }
+    void awake() override;
 
     static bool IsOnboardingEnabled();
     static bool IsOldUser();
@@ -70,6 +70,8 @@ private:
     OnboardingStep* shownStep();
     void showNext(ActiveOnboardingType type);
     void show(OnboardingStep& step, ActiveOnboardingType type);
+    /// Takes away a step whose screen has gone, as after a link. It is not counted, and comes again.
+    void withdraw();
 
     View view;
     int currentGameStep = 0;

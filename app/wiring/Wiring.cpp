@@ -7,9 +7,6 @@ void Wiring::all(Scene& scene) {
     languages(scene);
     settings(scene);
 
-    // Start-up and the main menu.
-    mainMenu(scene);
-
     // The single-player game.
     moneyTree(scene);
     gameScreen(scene);
@@ -17,6 +14,9 @@ void Wiring::all(Scene& scene) {
     afterAnswer(scene);
     categoryPicker(scene);
     gameEnd(scene);
+
+    // Start-up and the main menu. After the game, so that it hears GAME_EXIT when it is back on screen.
+    mainMenu(scene);
 
     // Gems, challenge, events and the property shop.
     wallet(scene);

@@ -3,6 +3,7 @@
 #include "platform/local/Accounts.h"
 #include "platform/local/Catalogue.h"
 #include "platform/local/LocalGameServices.h"
+#include "shell/MainMenuManager.h"
 #include "shell/PlayServiceManager.h"
 #include "tests/support/FakeWeb.h"
 #include "tests/support/Game.h"
@@ -53,7 +54,8 @@ TEST(GameServices, ADamagedAccountsFileIsSetAside) {
 }
 
 TEST(GameServices, AFailedSignInLeavesTheMenuUsableAndSaysSo) {
-    Game game({.adjust = [](Options& options, Surroundings&) { std::filesystem::create_directory(options.accountsFile); }});
+    Game game(
+        {.adjust = [](Options& options, Surroundings&) { std::filesystem::create_directory(options.accountsFile); }});
     game.tap("menu.leaderboards").tap("sign_in.confirm");
     game.waitUntil([&] { return game.text("toast.text") == "Google Play Authentication failed! Try restart game."; });
     PlayServiceManager::Instance->increaseLeaderbordDuels();
@@ -70,6 +72,14 @@ TEST(GameServices, AGameUnlocksWhatItReaches) {
     EXPECT_EQ(PlayServiceManager::Instance->getScoreSingle(), 12500);
 }
 
+TEST(GameServices, AnIqUnlocksTheThresholdsThatItExceeds) {
+    Game game;
+    MainMenuManager::Instance->CheckIQAchievement(150);
+    EXPECT_EQ(achievements(), Steps{});
+    MainMenuManager::Instance->CheckIQAchievement(171);
+    EXPECT_EQ(achievements(), (Steps{{"iq_150", 1}, {"iq_160", 1}, {"iq_170", 1}}));
+}
+
 TEST(GameServices, DuelResultsAddUpAcrossRuns) {
     Game game;
     for (int run = 0; run < 2; ++run) {
@@ -82,7 +92,12 @@ TEST(GameServices, DuelResultsAddUpAcrossRuns) {
     }
     EXPECT_EQ(game.text("stats.duels.value"), "14");
     EXPECT_EQ(PlayServiceManager::Instance->getScoreOnline(), 420);
-    EXPECT_EQ(achievements(), (Steps{{"beginner", 1}, {"intermediate", 10}, {"fighter", 14}, {"master", 14}, {"legend", 14}, {"online_mode_god", 2}}));
+    EXPECT_EQ(achievements(), (Steps{{"beginner", 1},
+                                     {"intermediate", 10},
+                                     {"fighter", 14},
+                                     {"master", 14},
+                                     {"legend", 14},
+                                     {"online_mode_god", 2}}));
     EXPECT_TRUE(game.isShown("menu.account.wreath1"));
 }
 

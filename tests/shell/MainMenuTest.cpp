@@ -1,8 +1,10 @@
 #include "shell/MainMenuManager.h"
 
+#include "platform/local/LocalGameServices.h"
 #include "quiz/GameEvent.h"
 #include "tests/support/FakeRemoteConfig.h"
 #include "tests/support/Game.h"
+#include "tests/support/MemoryStore.h"
 
 #include <gmock/gmock.h>
 
@@ -19,6 +21,19 @@ TEST(StartUp, TheMenuOpensAfterTenSecondsWhenRemoteConfigurationNeverAnswers) {
     EXPECT_NEAR(Scene::get().image("loading.bar").fillAmount(), 0.65, 1e-3);
     EXPECT_TRUE(game.wait(1).canTap("menu.play"));
     EXPECT_EQ(Scene::get().image("loading.bar").fillAmount(), 1);
+}
+
+TEST(StartUp, TheMenuWaitsForASignInThatAnswersLast) {
+    struct SlowSignIn : local::LocalGameServices {
+        SlowSignIn() : LocalGameServices("default", true) {}
+        void signInSilently(std::function<void(bool)> done) override { answer = std::move(done); }
+        std::function<void(bool)> answer;
+    } services;
+    Game game({.waitForStart = false});
+    EXPECT_TRUE(game.wait(2).isShown("loading"));
+
+    services.answer(false);
+    game.waitFor("menu.play", 1);
 }
 
 TEST(StartUp, SignalsThatComeAgainDoNotLoadTheMenuAgainButNewBanksDo) {
@@ -75,6 +90,15 @@ TEST(MainMenu, TheBackKeyClosesADialogBeforeItQuits) {
 
     game.back();
     EXPECT_TRUE(game.hasQuit());
+}
+
+TEST(MainMenu, QuittingWritesTheStoreToDisk) {
+    MemoryStore store;
+    Game game;
+    game.wait(1);
+    const int before = store.flushes;
+    EXPECT_TRUE(game.tap("menu.exit").hasQuit());
+    EXPECT_EQ(store.flushes, before + 1);
 }
 
 TEST(MainMenu, TheTitleLeadsToTheStore) {

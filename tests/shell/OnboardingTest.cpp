@@ -26,15 +26,38 @@ TEST(Onboarding, MenuStepsChainOnceAGameHasBeenPlayed) {
     EXPECT_FALSE(game.hasQuit());
 }
 
+TEST(Onboarding, AfterTheFirstGameTheMenusTourWaitsForThePermissionPanel) {
+    Game game({.remote = {{"enable_gems_inapp_update", false}}, .newPlayer = true});
+    EXPECT_FALSE(OnboardingManager::Instance->IsAnyOnboardingActive());
+    game.tap("onboarding.answers.ok").waitForQuestion().walkAway().tap("end.exit").wait(1);
+    EXPECT_FALSE(game.isShown("onboarding.mode.hint"));
+
+    game.tap("permission.skip").tap("onboarding.mode.ok").waitFor("onboarding.challenge.ok");
+}
+
+TEST(Onboarding, ARoomLinkTakesAStepAwayWithoutCountingIt) {
+    Game game({.stored = {{"Onboarding_MainMenu_Step", 0}, {"GAMES_PLAYED", 1}}});
+    game.waitFor("onboarding.mode.ok").link("corvantiske://redirect?room=K7Q2ZX");
+    game.waitFor("duel.cancel").restart().waitFor("onboarding.mode.ok");
+}
+
+TEST(Onboarding, TheDuelMenuHasItsOwnTour) {
+    Game game({.stored = {{"Onboarding_Multiplayer_Step", 0}}});
+    game.tap("menu.duel").tap("onboarding.duel.ok").tap("onboarding.friend.ok").waitFor("duel_menu.play");
+    EXPECT_EQ(game.stored("Onboarding_Multiplayer_Step"), "2");
+    EXPECT_EQ(game.analytics.named("multiplayer_new_game_button_1_click").size(), 1u);
+}
+
 TEST(Onboarding, TheOverlayClosesWhenTheNextStepIsRefused) {
     Game game({.stored = {{"Onboarding_MainMenu_Step", 0}, {"GAMES_PLAYED", 1}}});
     game.waitFor("onboarding.mode.ok");
     SettingsManager::Instance->ShowDifficultyDialog(true);
-    game.tap("onboarding.mode.ok").waitFor("difficulty.start");
+    OnboardingManager::Instance->ClickAnyWhereToHideOnboardingStep();
+    EXPECT_FALSE(Scene::get().node("onboarding").activeSelf());
     EXPECT_EQ(game.stored("Onboarding_MainMenu_Step"), "1");
 }
 
-TEST(Onboarding, AnOldHandGetsOnlyTheHelpHeAsksFor) {
+TEST(Onboarding, AnOldHandGetsHelpOnlyOnRequest) {
     Game game({.stored = {{"Onboarding_Game_Step", 0}, {"GAMES_PLAYED", 11}}});
     game.startClassic();
     for (int replay = 0; replay < 2; ++replay)

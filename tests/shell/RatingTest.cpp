@@ -48,6 +48,12 @@ TEST(Rating, IsAskedForOnceAfterTheSixthGameOfARun) {
     EXPECT_FALSE(asksAfterGame(6));
 }
 
+TEST(Rating, ComesUpOnTheWayOutOfAGame) {
+    Game game({.remote = {{"display_timing", R"({"rate_dialog_show_in_session_after":0})"}}});
+    game.startClassic().walkAway().tap("end.exit").tap("rate.close").waitFor("menu.play");
+    EXPECT_EQ(game.analytics.named("rate_dialog_show").size(), 1u);
+}
+
 TEST(Rating, AGoodOneGoesToTheReviewOrFailingThatToTheStore) {
     const struct {
         int mode;

@@ -16,6 +16,14 @@ TEST(Sharing, TheInvitationComesWithItsPictureAndCanBeCopied) {
     EXPECT_EQ(game.analytics.named("home_share_game_click").size(), 1u);
 }
 
+TEST(Sharing, AGamesEndTellsOfItsPrizeInPlainDigits) {
+    Game game;
+    game.startClassic().answerCorrectly(2).walkAway().tap("end.skip_bonus").tap("end.share").tap("share.copy_text");
+
+    EXPECT_THAT(game.device.clipboardText, HasSubstr(" 1000 "));
+    EXPECT_EQ(game.analytics.named("single_share_game_click").size(), 1u);
+}
+
 TEST(Sharing, InArabicItStartsWithTheInvitationLinkAndKeepsLatinWordsReadable) {
     Game game({.deployment = {{"store", Json::object({{"invitation_url", "https://example.org/i"}})}},
                .adjust = [](Options&, Surroundings& around) { around.device.known.systemLanguage = "Arabic"; }});
