@@ -43,8 +43,8 @@ bool AchievementsScreen::addRow(const Catalogue::Entry& achievement) const {
     }
     const bool unlocked = steps == achievement.steps;
     row.child<Image>("picture").setSprite(Sprite::named(achievement.picture));
-    row.child<Text>("title").setText(view.list.translate(achievement.id));
-    row.child<Text>("text").setText(view.list.translate(achievement.id + "_text"));
+    view.list.write(row.child<Text>("title"), achievement.id);
+    view.list.write(row.child<Text>("text"), achievement.id + "_text");
     row.child("progress").setActive(achievement.steps > 1 && !unlocked);
     row.child<Image>("progress.bar").setFillAmount(static_cast<float>(steps) / static_cast<float>(achievement.steps));
     row.child<Text>("progress.steps").setText(Strings::format("{0} / {1}", steps, achievement.steps));

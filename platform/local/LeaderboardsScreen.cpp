@@ -14,7 +14,7 @@ void LeaderboardsScreen::show() {
             show();
         });
     for (std::size_t index = 0; const Node& tab : view.tabs.children()) {
-        tab.child<Text>("label").setText(view.list.translate(boards[index].id));
+        view.list.write(tab.child<Text>("label"), boards[index].id);
         tab.setLook("picture", boards[index].picture);
         tab.setLook("chosen", index++ == chosen);
     }

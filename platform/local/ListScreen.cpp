@@ -21,4 +21,10 @@ Node ListScreen::addRow() const {
     return row.instantiate(rows, dialog.name() + ".row." + std::to_string(rows.children().size()));
 }
 
+void ListScreen::write(const Text& label, const std::string& key) const {
+    label.setText(translate(key));
+    // A copy made since the language was set has missed its change of direction.
+    label.setRightToLeft(dialog.child<Text>("title").rightToLeft());
+}
+
 } // namespace local

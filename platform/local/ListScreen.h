@@ -19,6 +19,8 @@ struct ListScreen {
     void show(const std::function<void()>& fill) const;
     /// The rows are named "<dialog>.row.0" and so on.
     Node addRow() const;
+    /// Puts the text of `key` on a label of a row or a tab.
+    void write(const Text& label, const std::string& key) const;
 };
 
 } // namespace local

@@ -126,6 +126,12 @@ TEST(GameServices, TheScreensShowEveryProfileWithItsBestScore) {
     EXPECT_EQ(seen["achievements.row.11.holders.0.name"], "<b>Nora'");
 }
 
+TEST(GameServices, ArabicRowsAreDrawnFromTheRightSoThatTheirNumbersReadRight) {
+    Game game({.adjust = [](Options&, Surroundings& around) { around.device.known.systemLanguage = "Arabic"; }});
+    game.tap("menu.achievements");
+    EXPECT_TRUE(Scene::get().text("achievements.row.17.text").rightToLeft());
+}
+
 TEST(GameServices, AnAvatarThatFailsToDownloadIsTriedAgainLater) {
     struct WebAvatar : local::LocalGameServices {
         WebAvatar() : LocalGameServices("default", true) {}
