@@ -1,35 +1,17 @@
 #include "platform/desktop/DiskFiles.h"
 #include "platform/desktop/SqliteStore.h"
+#include "tests/support/FullDisk.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
 
 #include <csignal>
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 
 using namespace std::string_literals;
 using desktop::SqliteStore;
 
 namespace {
-
-/// No file can be written beyond its first byte while this lives.
-class FullDisk {
-public:
-    FullDisk() {
-        getrlimit(RLIMIT_FSIZE, &usual);
-        const rlimit full{1, usual.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &full);
-    }
-    ~FullDisk() {
-        setrlimit(RLIMIT_FSIZE, &usual);
-        std::signal(SIGXFSZ, usualHandler);
-    }
-
-private:
-    rlimit usual{};
-    void (*usualHandler)(int) = std::signal(SIGXFSZ, SIG_IGN);
-};
 
 struct Storage : testing::Test {
     TempDir folder;

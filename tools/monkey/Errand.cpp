@@ -51,11 +51,15 @@ const std::vector<Errand>& Errand::all() {
     return errands;
 }
 
+const Errand& Errand::named(std::string_view name) {
+    return all().at(std::ranges::find(all(), name, &Errand::name) - all().begin());
+}
+
 const Errand& Errand::goHome() {
     static const Errand errand{"go home",
                                900,
                                {"*.confirm", "@(end|event_end|duel_win|duel_lose).exit", leavingAGame,
-                                "!(menu).@(close|back|ok|done|continue|skip|skip_bonus|collect|allow|accept|start)",
+                                "!(menu).@(close|back|ok|done|continue|skip|skip_bonus|collect|allow|agree|start)",
                                 playing}};
     return errand;
 }

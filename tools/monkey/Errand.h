@@ -9,6 +9,7 @@ struct Errand {
     std::vector<std::string> nextSteps(const std::vector<std::string>& reachable) const;
 
     static const std::vector<Errand>& all();
+    static const Errand& named(std::string_view name);
     /// Leaves whatever is on the screen.
     static const Errand& goHome();
 
