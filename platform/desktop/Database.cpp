@@ -49,10 +49,17 @@ std::string setAside(const std::string& path) {
 
 } // namespace
 
-Database::Database(const std::string& path, const std::string& schema) : connection(nullptr, sqlite3_close) {
+Database::Database(const std::string& path, const std::string& schema, OnFullDisk onFullDisk)
+    : connection(nullptr, sqlite3_close) {
     try {
         open(path, schema);
     } catch (const Error& error) {
+        if (onFullDisk == OnFullDisk::OpenAlone && (error.code == SQLITE_IOERR || error.code == SQLITE_FULL)) {
+            PlatformLog::error("The disk with " + path + " seems to be full: " + error.what());
+            connection.reset();
+            open(path, schema, true);
+            return;
+        }
         // SQLITE_ERROR here is a file of an unknown format, or one whose tables the schema does not fit.
         if (error.code != SQLITE_CORRUPT && error.code != SQLITE_NOTADB && error.code != SQLITE_ERROR)
             throw Error(error.code, "Cannot open " + path + ": " + error.what());
@@ -62,7 +69,7 @@ Database::Database(const std::string& path, const std::string& schema) : connect
     }
 }
 
-void Database::open(const std::string& path, const std::string& schema) {
+void Database::open(const std::string& path, const std::string& schema, bool alone) {
     std::error_code reportedByOpening;
     fs::create_directories(fs::path(path).parent_path(), reportedByOpening);
     sqlite3* opened = nullptr;
@@ -70,6 +77,8 @@ void Database::open(const std::string& path, const std::string& schema) {
     connection.reset(opened);
     check(result);
     sqlite3_busy_timeout(opened, busyTimeoutMs);
+    if (alone)
+        runScript("PRAGMA locking_mode = EXCLUSIVE");
     if (run("PRAGMA quick_check(1)") != std::vector<Row>{Row{"ok"}})
         throw Error(SQLITE_CORRUPT, "it failed the integrity check");
     runScript("PRAGMA synchronous = NORMAL; PRAGMA journal_mode = WAL;" + schema);

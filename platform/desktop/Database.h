@@ -24,9 +24,12 @@ public:
         int code;
     };
 
+    /// Sharing takes room on the disk. Without any, the file can be opened only by locking everyone else out.
+    enum class OnFullDisk { Fail, OpenAlone };
+
     /// Opens or creates the file and runs `schema`, statements that are safe to repeat. A damaged file is set aside
     /// under another name and reported, and an empty one takes its place.
-    Database(const std::string& path, const std::string& schema);
+    Database(const std::string& path, const std::string& schema, OnFullDisk onFullDisk = OnFullDisk::Fail);
 
     /// Runs one statement with a value for each of its `?`.
     std::vector<Row> run(const std::string& statement, const Row& values = {});
@@ -36,7 +39,7 @@ public:
     void sync();
 
 private:
-    void open(const std::string& path, const std::string& schema);
+    void open(const std::string& path, const std::string& schema, bool alone = false);
     void runScript(const std::string& statements);
     void check(int result) const;
 

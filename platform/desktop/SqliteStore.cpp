@@ -13,7 +13,7 @@ constexpr const char* schema = "CREATE TABLE IF NOT EXISTS store (key TEXT PRIMA
 
 } // namespace
 
-SqliteStore::SqliteStore(const std::string& path) : database(path, schema) {
+SqliteStore::SqliteStore(const std::string& path) : database(path, schema, Database::OnFullDisk::OpenAlone) {
     for (const auto& row : database.run("SELECT key, value FROM store WHERE typeof(key) = 'text'")) {
         const auto& key = std::get<std::string>(row[0]);
         if (const auto* whole = std::get_if<std::int64_t>(&row[1]); whole && std::in_range<int>(*whole))

@@ -21,6 +21,8 @@ TEST(Interruption, OnAFullDiskTheGameGoesOnAndDamagesNothing) {
     buy("bicycle");
     game.startClassic().answerCorrectly(2).walkAway().tap("end.skip_bonus").tap("end.exit").waitFor("menu.play");
     game.restart([&] { full.reset(); }).waitFor("menu.play");
+    game.restart([&] { full.emplace(); }).waitFor("menu.play");
+    full.reset();
 
     EXPECT_TRUE(game.log.contains("Progress cannot be saved"));
     EXPECT_TRUE(game.log.contains("items.json"));

@@ -35,6 +35,11 @@ void FakeRooms::peerLeaves() {
         say(Json::object({{"op", "player_left"}, {"actor", leaver->actor}, {"master", gameActor}}));
 }
 
+void FakeRooms::serviceSays(std::string message) {
+    if (inbox)
+        inbox->message(std::move(message));
+}
+
 void FakeRooms::dropConnection(DisconnectCause cause) {
     if (inbox)
         inbox->closed(cause);
@@ -67,7 +72,7 @@ void FakeRooms::send(std::string message) {
     } else if (op == "leave") {
         unseat();
         say(Json::object({{"op", "left"}}));
-    } else {
+    } else if (answersSeatRequests) {
         answerSeatRequest(op, request);
     }
 }

@@ -17,6 +17,8 @@ public:
     /// `rooms.peerRaises({2, {{"answer", 1}, {"score", 12}}})`. Throws unless both players are in the room.
     void peerRaises(const Event& event);
     void peerLeaves();
+    /// Any text at all, as if from the service. Unheard without a connection.
+    void serviceSays(std::string message);
     bool hasPeer() const { return peer.has_value(); }
     void dropConnection(DisconnectCause cause = DisconnectCause::ConnectionLost);
 
@@ -24,6 +26,8 @@ public:
     bool isReachable = true;
     /// While false, asking for a seat ends in `DisconnectCause::ServiceUnavailable`.
     bool canSeat = true;
+    /// While false, asking for a seat gets no answer.
+    bool answersSeatRequests = true;
     /// So many of the next `createRoom` calls find their name taken.
     int takenNames = 0;
     std::set<std::string> fullRooms;

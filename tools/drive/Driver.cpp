@@ -234,8 +234,12 @@ Driver::Dump Driver::dump() {
     return seen;
 }
 
-void Driver::shot(const std::string& file) {
+void Driver::draw() {
     app->runtime().window().drawFrame();
+}
+
+void Driver::shot(const std::string& file) {
+    draw();
     if (!app->runtime().window().grabWindow().save(QString::fromStdString(file), "PNG"))
         throw std::runtime_error("Cannot write " + file);
 }

@@ -39,6 +39,8 @@ public:
     enum class Key { Tab, BackTab, Enter, Left, Right, Back };
 
     static constexpr double frameSeconds = 1.0 / 60;
+    /// The longest frame that the engine does not shorten: the cheapest way to let time pass.
+    static constexpr int slowFrame = 20;
 
     /// Starts the game, up to but not including its first frame. Needs the Qt application.
     Driver(Options options, Settings settings);
@@ -72,6 +74,7 @@ public:
     /// The name of the control that has the keyboard; empty when none has.
     std::string focused();
     Dump dump();
+    void draw();
     void shot(const std::string& file);
     bool isPaused() const;
     bool hasQuit() const;

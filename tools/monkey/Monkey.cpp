@@ -9,8 +9,6 @@
 namespace {
 
 constexpr std::size_t trailLength = 40;
-/// The longest frame that the engine does not shorten. Waiting in such frames is what makes the monkey fast.
-constexpr int slowFrame = 20;
 
 } // namespace
 
@@ -55,6 +53,8 @@ void Monkey::step() {
     else
         interrupt();
     moveTheWorld();
+    if (dice.chance(0.004))
+        game.draw();
 }
 
 void Monkey::pursue(const Errand& wanted) {
@@ -160,7 +160,7 @@ void Monkey::note(const std::string& what) {
 
 void Monkey::wait() {
     for (int frames = 1 + dice.below(3); frames > 0; --frames) {
-        game.frame(dice.chance(0.7) ? slowFrame : 1 + dice.below(slowFrame));
+        game.frame(dice.chance(0.7) ? Driver::slowFrame : 1 + dice.below(Driver::slowFrame));
         auditor.check();
     }
 }
