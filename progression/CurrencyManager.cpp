@@ -45,7 +45,13 @@ void CurrencyManager::Initialize() {
         const PlayerData& record = *cloud->playerData;
         extraLifeCount = std::max({record.Hearts, extraLifeCount, 0});
         store(EXTRA_LIFE_PREFS_KEY, extraLifeCount);
-        gemsCount = record.OldPlayerGemsAdded ? record.Gems : GetGemsCountinPrefs();
+        if (record.OldPlayerGemsAdded) {
+            gemsCount = std::max(record.Gems, 0);
+            // The write below reads the store, and would put this device's older count back into the cloud.
+            store(GEMS_KEY, gemsCount);
+        } else {
+            gemsCount = GetGemsCountinPrefs();
+        }
         store(OLD_PLAYER_GEMS_ADDED, 1);
         cloud->SetOldPlayerGemsAdded(true);
     } else {

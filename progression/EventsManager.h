@@ -184,6 +184,7 @@ private:
     bool is_need_to_open_events_dialog = false;
     int notificationTargetEventId = -1;
     bool isOpenedFromDeepLink = false;
+    bool isReturningToEvents = false;
 
     /// By launch data, for this run only.
     std::map<std::string, int> created_reminder_notifications_ids;

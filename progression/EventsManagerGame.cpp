@@ -140,10 +140,14 @@ void EventsManager::ShowEventGameExitDialog(bool show_dialog) const {
 
 void EventsManager::ExitToEventMenu() {
     OpenEventsDialog();
+    isReturningToEvents = true;
     Bus::broadcast(GameEvent::GAME_EXIT);
 }
 
 void EventsManager::onGameLeft() {
     CloseEventGameEndGameDialog();
     ForceCloseEventGameExitDialog();
+    // Otherwise it would cover a game or a duel that a link or a notification has started.
+    if (!std::exchange(isReturningToEvents, false))
+        CloseEventsDialog();
 }

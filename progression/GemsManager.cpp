@@ -12,6 +12,7 @@
 #include "progression/CurrencyManager.h"
 #include "quiz/AnswerButtonAnimator.h"
 #include "quiz/CategoryManager.h"
+#include "quiz/GameEvent.h"
 #include "quiz/GameTimer.h"
 #include "quiz/LifeLineManager.h"
 #include "quiz/Parser.h"
@@ -36,6 +37,12 @@ GemsManager::GemsManager(View view) : view(std::move(view)) {}
 void GemsManager::awake() {
     if (!Instance)
         Instance = this;
+    listen(GameEvent::GAME_LEFT, &GemsManager::makeWay);
+}
+
+/// A link or a notification can start a game while the shop is open.
+void GemsManager::makeWay() {
+    view.GemsShopDialog.component<UIDialogAnimator>()->Hide();
 }
 
 bool GemsManager::canEarnGems() {

@@ -67,6 +67,7 @@ protected:
     void awake() override;
 
 private:
+    void makeWay();
     void showOffer(const Button& button, const Image& icon, const Image& plate, bool available) const;
     Routine countDownTo(DateTime targetTime);
     Routine showAddedGems();

@@ -12,7 +12,7 @@ struct Item {
     static Item fromJson(const Json& record);
     Json toJson() const;
 
-    /// False for a damaged record, which the shop could not place, price or tell from another.
+    /// False for a damaged record, which the shop could not name, price or place.
     bool isSound() const;
 
     std::string id;

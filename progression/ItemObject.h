@@ -52,7 +52,6 @@ public:
 
     /// Null in a preview cell that has not been filled yet.
     const Item* getItem() const;
-    bool hasItem() const { return item.has_value(); }
     /// Not bought yet, and no dearer than `money`.
     bool isAffordable(std::int64_t money) const { return item && !item->isBought && item->price <= money; }
 

@@ -9,6 +9,7 @@
 #include "platform/engine/Random.h"
 #include "progression/CurrencyManager.h"
 #include "progression/GemsManager.h"
+#include "quiz/GameEvent.h"
 
 namespace {
 
@@ -21,6 +22,8 @@ RewardsManager::RewardsManager(View view) : view(std::move(view)) {}
 void RewardsManager::awake() {
     if (!Instance)
         Instance = this;
+    // The dialog has no other way out than its gems, so a game that a link starts collects them.
+    listen(GameEvent::GAME_LEFT, &RewardsManager::OnGemsBonusDialogCloseClick);
 }
 
 void RewardsManager::UpdateExtraLifeUI() const {

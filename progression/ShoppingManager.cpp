@@ -8,15 +8,13 @@
 #include "platform/PlatformLog.h"
 #include "platform/Strings.h"
 #include "platform/engine/Random.h"
-#include "shell/MainMenuButtonManager.h"
 #include "quiz/GameEvent.h"
+#include "shell/MainMenuButtonManager.h"
 
 #include <algorithm>
 
 namespace {
 
-constexpr const char* tierKeys[ShoppingManager::tierCount] = {
-    "group_middle_class", "group_affluent_individual", "group_corvantiske", "group_multi_corvantiske", "group_billionaire"};
 constexpr std::size_t previewSlots = 4;
 
 std::size_t tierOf(ITEM_CATEGORY category) {
@@ -32,6 +30,16 @@ bool coinToss() {
 }
 
 } // namespace
+
+const std::array<ShoppingManager::Tier, ShoppingManager::tierCount> ShoppingManager::tiers{{
+    {"group_middle_class", &View::MiddleClassScrollView, &ShoppingManager::total_item_in_middle_class_cat},
+    {"group_affluent_individual", &View::AffluentIndividualScrollView,
+     &ShoppingManager::total_item_in_affluent_individual_cat},
+    {"group_corvantiske", &View::CorvantiskeScrollView, &ShoppingManager::total_item_in_corvantiske_cat},
+    {"group_multi_corvantiske", &View::MultiCorvantiskeScrollView,
+     &ShoppingManager::total_item_in_multi_corvantiske_cat},
+    {"group_billionaire", &View::BillionaireScrollView, &ShoppingManager::total_item_in_billionaire_cat},
+}};
 
 ShoppingManager::ShoppingManager(View view) : view(std::move(view)) {}
 
@@ -76,9 +84,13 @@ void ShoppingManager::clearItemListView() {
 void ShoppingManager::CreateItemListView(const Items& list) {
     view.shoppingDialog.setLook("stocked", !list.empty());
     total_item_bought = static_cast<int>(std::ranges::count_if(list, &Item::isBought));
+    for (const Tier& tier : tiers)
+        this->*tier.itemCount = 0;
     for (const Item& item : list) {
-        const Node& tier = view.tiers[tierOf(getTypeFromString(item))].list;
-        ItemObject& cell = ItemObject::on(view.cellTemplate.instantiate(tier, view.cellTemplate.name() + "." + item.id), view.cellStyle);
+        const Tier& tier = tiers[tierOf(getTypeFromString(item))];
+        ++(this->*tier.itemCount);
+        const Node node = view.cellTemplate.instantiate(view.*tier.list, view.cellTemplate.name() + "." + item.id);
+        ItemObject& cell = ItemObject::on(node, view.cellStyle);
         cell.CreateViewFromItem(item);
         all_items_list_objects.push_back(&cell);
     }
@@ -127,19 +139,19 @@ void ShoppingManager::UpdateItemsView() {
 }
 
 void ShoppingManager::showCounts() const {
-    std::array<int, tierCount> items{}, bought{};
+    std::array<int, tierCount> bought{};
     int allBought = 0;
     for (const ItemObject* cell : all_items_list_objects) {
-        const std::size_t tier = tierOf(cell->getItemCategory());
-        ++items[tier];
-        bought[tier] += cell->isItemBought();
+        bought[tierOf(cell->getItemCategory())] += cell->isItemBought();
         allBought += cell->isItemBought();
     }
 
     const LanguageManager& languages = *LanguageManager::Instance;
-    for (std::size_t tier = 0; tier < tierCount; ++tier)
-        view.tiers[tier].label.setText(languages.FixArabianIfNeed(
-            Strings::format("{0} ({1}/{2})", languages.GetTableTranslationText(tierKeys[tier]), bought[tier], items[tier])));
+    for (std::size_t tier = 0; tier < tierCount; ++tier) {
+        const std::string name = languages.GetTableTranslationText(tiers[tier].nameKey);
+        const std::string label = Strings::format("{0} ({1}/{2})", name, bought[tier], this->*tiers[tier].itemCount);
+        view.tierLabels[tier].setText(languages.FixArabianIfNeed(label));
+    }
 
     const std::size_t all = all_items_list_objects.size();
     view.all_gategory_count_text.setText(Strings::format("{0}/{1}", allBought, all));

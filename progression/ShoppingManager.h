@@ -8,12 +8,6 @@
 /// that is bought, so a reset of the purchases also gives their money back.
 class ShoppingManager : public Manager<ShoppingManager> {
 public:
-    /// The list of one ITEM_CATEGORY.
-    struct Tier {
-        Node list;
-        Text label;
-    };
-
     struct DetailView {
         Image pin;
         Image picture;
@@ -30,8 +24,13 @@ public:
     struct View {
         Node shoppingDialog;
         ScrollView ItemGrougScrollRect;
-        /// From the middle class up.
-        std::array<Tier, tierCount> tiers;
+        Node MiddleClassScrollView;
+        Node AffluentIndividualScrollView;
+        Node CorvantiskeScrollView;
+        Node MultiCorvantiskeScrollView;
+        Node BillionaireScrollView;
+        /// In the order of those lists.
+        std::array<Text, tierCount> tierLabels;
         Template cellTemplate;
         ItemObject::Style cellStyle;
         Text availableMoney;
@@ -79,6 +78,14 @@ protected:
 private:
     using Items = std::vector<Item>;
 
+    /// What belongs to one ITEM_CATEGORY.
+    struct Tier {
+        const char* nameKey;
+        Node View::*list;
+        int ShoppingManager::*itemCount;
+    };
+    static const std::array<Tier, tierCount> tiers;
+
     void makeWay();
 
     // The files
@@ -114,5 +121,10 @@ private:
     ItemObject* clicked_item_temp = nullptr;
     std::int64_t availableMoney = 0;
     int aviable_item = 0;
+    int total_item_in_middle_class_cat = 0;
+    int total_item_in_affluent_individual_cat = 0;
+    int total_item_in_corvantiske_cat = 0;
+    int total_item_in_multi_corvantiske_cat = 0;
+    int total_item_in_billionaire_cat = 0;
     int total_item_bought = 0;
 };

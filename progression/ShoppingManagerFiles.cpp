@@ -16,14 +16,29 @@ void sortByPrice(std::vector<Item>& items) {
     std::ranges::stable_sort(items, {}, &Item::price);
 }
 
+/// The sound records, each id once. A purchase counts whichever record of its id holds it.
+std::vector<Item> soundRecords(const std::vector<Item>& records) {
+    std::vector<Item> items;
+    for (const Item& record : records) {
+        if (!record.isSound())
+            continue;
+        if (const auto same = std::ranges::find(items, record.id, &Item::id); same != items.end())
+            same->isBought |= record.isBought;
+        else
+            items.push_back(record);
+    }
+    return items;
+}
+
 /// The sound records of a file, by price. Nothing, with a line in the log, when it is no list of items.
 std::optional<std::vector<Item>> itemsIn(const std::string& text, const std::string& fileName) {
     std::string problem = "it has no items";
     try {
-        if (auto items = JsonItemsHelper::FromJson<Item>(text)) {
-            if (std::erase_if(*items, [](const Item& item) { return !item.isSound(); }) > 0)
+        if (const auto records = JsonItemsHelper::FromJson<Item>(text)) {
+            std::vector<Item> items = soundRecords(*records);
+            if (items.size() < records->size())
                 PlatformLog::error("Damaged items in " + fileName + " are left out");
-            sortByPrice(*items);
+            sortByPrice(items);
             return items;
         }
     } catch (const std::runtime_error& failure) {
@@ -36,7 +51,7 @@ std::optional<std::vector<Item>> itemsIn(const std::string& text, const std::str
 /// One record for each item of the catalogue: the saved one where there is one.
 std::vector<Item> completed(const std::vector<Item>& saved, std::vector<Item> catalogue) {
     for (const Item& record : saved)
-        if (const auto same = std::ranges::find(catalogue, record.id, &Item::id); same != catalogue.end() && !same->isBought)
+        if (const auto same = std::ranges::find(catalogue, record.id, &Item::id); same != catalogue.end())
             *same = record;
     sortByPrice(catalogue);
     return catalogue;

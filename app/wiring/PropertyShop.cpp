@@ -22,16 +22,22 @@ ItemObject::Style cellStyle(Scene& scene) {
 
 void Wiring::propertyShop(Scene& scene) {
     const ItemObject::Style style = cellStyle(scene);
-    const auto tier = [&](const std::string& name) {
-        return ShoppingManager::Tier{scene.node("shop." + name + ".list"), scene.text("shop." + name + ".label")};
+    const auto label = [&](const std::string& tier) { return scene.text("shop." + tier + ".label"); };
+    const auto preview = [&](int slot) {
+        return &ItemObject::on(scene.node("shop_preview." + std::to_string(slot)), style);
     };
-    const auto preview = [&](int slot) { return &ItemObject::on(scene.node("shop_preview." + std::to_string(slot)), style); };
 
     animateDialog(scene, "property");
     const ShoppingManager::View view{
         .shoppingDialog = scene.node("shop"),
         .ItemGrougScrollRect = scene.scrollView("shop.scroller"),
-        .tiers = {tier("middle_class"), tier("affluent"), tier("corvantiske"), tier("multi_corvantiske"), tier("billionaire")},
+        .MiddleClassScrollView = scene.node("shop.middle_class.list"),
+        .AffluentIndividualScrollView = scene.node("shop.affluent.list"),
+        .CorvantiskeScrollView = scene.node("shop.corvantiske.list"),
+        .MultiCorvantiskeScrollView = scene.node("shop.multi_corvantiske.list"),
+        .BillionaireScrollView = scene.node("shop.billionaire.list"),
+        .tierLabels = {label("middle_class"), label("affluent"), label("corvantiske"), label("multi_corvantiske"),
+                       label("billionaire")},
         .cellTemplate = scene.prototype("shop.item"),
         .cellStyle = style,
         .availableMoney = scene.text("shop.available.amount"),

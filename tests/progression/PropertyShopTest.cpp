@@ -5,6 +5,8 @@
 #include "tests/support/FakeFiles.h"
 #include "tests/support/Game.h"
 
+#include <filesystem>
+
 namespace {
 
 using Names = std::vector<std::string>;
@@ -20,7 +22,11 @@ std::string listOf(std::string_view letters) {
     std::vector<Item> items;
     for (const char letter : letters) {
         const std::string id(1, static_cast<char>(std::tolower(letter)));
-        items.push_back({.id = id, .name_en = id, .price = (id[0] - 'a' + 1) * 1000, .image = "bicycle", .isBought = letter != id[0]});
+        items.push_back({.id = id,
+                         .name_en = id,
+                         .price = (id[0] - 'a' + 1) * 1000,
+                         .image = "bicycle",
+                         .isBought = letter != id[0]});
     }
     return JsonItemsHelper::ToJson(items);
 }
@@ -51,7 +57,8 @@ TEST(PropertyShop, APurchaseIsPaidFromTheWinningsAndKept) {
     EXPECT_EQ(game.text("property.buy.label"), "It's yours!");
     EXPECT_EQ(game.text("property.available.amount"), "2.000");
     EXPECT_FALSE(game.canTap("property.buy"));
-    EXPECT_EQ(game.analytics.named("property_purchase"), (std::vector<FakeAnalytics::Parameters>{{{"purchase_id", "espresso_machine"}}}));
+    EXPECT_EQ(game.analytics.named("property_purchase"),
+              (std::vector<FakeAnalytics::Parameters>{{{"purchase_id", "espresso_machine"}}}));
 
     game.restart().tap("menu.shop").wait(0.1);
     EXPECT_EQ(game.text("shop.available.amount"), "2.000");
@@ -59,7 +66,8 @@ TEST(PropertyShop, APurchaseIsPaidFromTheWinningsAndKept) {
     EXPECT_EQ(game.text("shop.middle_class.label"), "Middle class (1/6)");
     EXPECT_EQ(game.text("shop.count"), "1/30");
     EXPECT_TRUE(game.isShown("shop.item.bicycle.price"));
-    EXPECT_EQ((Names{markOf("headphones"), markOf("bicycle"), markOf("espresso_machine")}), (Names{"affordable", "locked", "owned"}));
+    EXPECT_EQ((Names{markOf("headphones"), markOf("bicycle"), markOf("espresso_machine")}),
+              (Names{"affordable", "locked", "owned"}));
 
     game.tap("shop.item.headphones").tap("property.buy");
     EXPECT_EQ(game.analytics.userProperties.back(), (std::pair<std::string, std::string>("properties_purchased", "2")));
@@ -100,6 +108,14 @@ TEST(PropertyShop, WhatIsTooDearStartsAGameAndIsAnnouncedOnceItIsAffordable) {
     EXPECT_FALSE(game.isShown("shop_toast.name")) << "500 more buy nothing new";
 }
 
+TEST(PropertyShop, WinningsRestoredFromTheCloudCanBeSpentAtOnce) {
+    GameSetup setup = withWinnings(12000);
+    setup.stored["QUESTION_COUNT"] = 8;
+    Game game(setup);
+    game.wait(0.1).restart([&] { std::filesystem::remove_all(game.options.dataDir); }).wait(0.5);
+    EXPECT_EQ(game.text("menu.shop.badge.count"), "3");
+}
+
 TEST(PropertyShop, ItMakesWayForAGameThatALinkLeadsTo) {
     Game game;
     game.tap("menu.shop").tap("shop.item.bicycle").link("corvantiske://event?id=1");
@@ -119,12 +135,14 @@ TEST(PropertyShop, TheSavedFileIsReconciledWithTheCatalogue) {
         {"in step", listOf("aBcd"), "aBcd", false},
         {"a cheaper item is new", listOf("Bcd"), "aBcd", true},
         {"one withdrawn, two new", listOf("Bcz"), "aBcd", true},
+        {"one item twice", listOf("bBcd"), "aBcd", true},
         {"longer than the catalogue", listOf("Abcde"), "abcd", true},
         {"another version", listOf("Abcd"), "abcd", true, 2},
         {"more bought than won", listOf("abCD"), "abcd", true},
         {"cut short", listOf("Abcd").substr(0, 90), "abcd", true},
         {"no items", "{}", "abcd", true},
-        {"damaged records", R"({"items":[7,{"id":"a","category":9,"price":1},{"id":"b","category":1,"price":-5},null]})", "abcd", true},
+        {"damaged records",
+         R"({"items":[7,{"id":"a","category":9,"price":1},{"id":"b","category":1,"price":-5},null]})", "abcd", true},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.what);
@@ -155,6 +173,7 @@ TEST(PropertyShop, AResetWorksOnAFullDiskAndUnderAnOpenDialog) {
     game.tap("property.buy").waitFor("shop.item.a");
     EXPECT_EQ(game.log.count("Save Data Error!"), 1);
     EXPECT_EQ(game.text("shop.count"), "0/2");
+    EXPECT_EQ(game.text("shop.middle_class.label"), "Middle class (0/2)");
     EXPECT_EQ(game.text("shop.available.amount"), "1.500");
     EXPECT_TRUE(game.analytics.named("property_purchase").empty());
 }
@@ -175,7 +194,11 @@ TEST(PropertyShop, WithoutACatalogueItIsClosedAndThePurchasesWait) {
 
 TEST(PropertyShop, NamesFollowTheLanguageAndFitTheirCells) {
     Game game(withWinnings(7000));
-    for (const auto& [language, name] : {std::pair{"German", "Kopfhörer"}, {"Russian", "Наушники"}, {"French", "Casque audio"}, {"Spanish", "Auriculares"}, {"Arabic", "Headphones"}}) {
+    for (const auto& [language, name] : {std::pair{"German", "Kopfhörer"},
+                                         {"Russian", "Наушники"},
+                                         {"French", "Casque audio"},
+                                         {"Spanish", "Auriculares"},
+                                         {"Arabic", "Headphones"}}) {
         SCOPED_TRACE(language);
         LocalizationManager::Instance->ChangeLocalization(LanguageManager::Instance->FindLanguageByPrefsName(language));
         EXPECT_EQ(game.wait(1).text("shop_preview.0.name"), name);

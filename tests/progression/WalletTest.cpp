@@ -110,6 +110,19 @@ TEST(Wallet, TheShopHoldsTheAnswerTimer) {
     game.waitUntil([] { return RewardsManager::Instance->freeContinuesInOneGame == 1; }, 45);
 }
 
+TEST(Wallet, NeitherItsDialogsNorTheEventsCoverADuelThatALinkLeadsTo) {
+    Game game;
+    game.tap("menu.events").waitFor("events.close");
+    GemsManager::Instance->OpenGemsShopDialog();
+    RewardsManager::Instance->ShowGemsBonusDialog();
+    game.wait(1).link("corvantiske://redirect?room=K7Q2ZX");
+    game.wait(1);
+
+    for (const char* dialog : {"events", "gems_shop", "gems_bonus"})
+        EXPECT_FALSE(game.isShown(dialog)) << dialog;
+    EXPECT_EQ(game.stored("gems_count"), "25") << "the bonus is not lost";
+}
+
 TEST(Hearts, TheLastFreeContinueGreysTheHeartUntilTheGameIsOver) {
     Game game;
     game.startClassic().answerWrongly().wait(1);

@@ -86,6 +86,7 @@ TEST(CloudSave, TheRecordsGemsAndTheLargerHeartCountWinAtTheStart) {
         EXPECT_EQ(CurrencyManager::Instance->gemsCount, added ? 70 : 30);
         EXPECT_EQ(CurrencyManager::Instance->extraLifeCount, 5);
         EXPECT_TRUE(cloudRecord().OldPlayerGemsAdded);
+        EXPECT_EQ(game.restart().text("wallet.gems.count"), added ? "70" : "30") << "and they stay";
     }
 }
 
