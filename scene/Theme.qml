@@ -7,9 +7,11 @@ QtObject {
     readonly property color nightBottom: "#15324D"
     readonly property color panel: "#1C3D5C"
     readonly property color edge: "#2F5C85"
+    // A tile that asks to be tapped.
+    readonly property color panelLight: "#27517A"
     // What lies sunk into a panel: tracks, fields, tiles.
     readonly property color well: "#10263C"
-    readonly property color backdrop: "#C7050C14"
+    readonly property color backdrop: "#E0050C14"
     // Darkens a blurred copy of the screen.
     readonly property color blurShade: "#7A8694"
     readonly property color ink: "#F7F3EA"
@@ -26,8 +28,9 @@ QtObject {
     readonly property color rightLight: "#7BE3AB"
     readonly property color wrongLight: "#FFA3A0"
     readonly property color rightWash: "#14493F"
-    readonly property color goldWash: "#4A4129"
     readonly property color wrongWash: "#1F2840"
+    // Leaves a picture its own colours.
+    readonly property color untinted: "white"
 
     readonly property real step: 12
     readonly property real gap: 24
@@ -41,8 +44,12 @@ QtObject {
     readonly property real contentWidth: 984
 
     readonly property real textSmall: 32
+    readonly property real textNote: 36
     readonly property real textBody: 42
     readonly property real textButton: 48
+    readonly property real textLarge: 54
     readonly property real textTitle: 60
+    readonly property real textDisplay: 66
+    readonly property real textHero: 90
     readonly property real textHuge: 108
 }

@@ -12,7 +12,7 @@ ItemObject::Style cellStyle(Scene& scene) {
         .Green = scene.color("rightLight"),
         .Gray = scene.color("muted"),
         .Green_Washed = scene.color("rightWash"),
-        .Yellow_Washed = scene.color("goldWash"),
+        .Yellow_Washed = scene.color("panelLight"),
         .Red_text = scene.color("wrongLight"),
         .Red_Washed = scene.color("wrongWash"),
     };

@@ -31,7 +31,7 @@ Tappable {
         y: button.pressed ? 24 : 18
         width: 72
         height: 72
-        color: name ? Theme.goldLight : "white"
+        color: name ? Theme.goldLight : Theme.untinted
     }
     Label {
         id: caption

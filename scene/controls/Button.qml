@@ -27,7 +27,7 @@ RaisedButton {
         width: button.textSize * 1.25
         height: width
         source: button.icon ? "icons/" + button.icon : button.picture
-        color: button.icon ? button.contentColor : "white"
+        color: button.icon ? button.contentColor : Theme.untinted
     }
     Label {
         id: caption

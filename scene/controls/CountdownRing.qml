@@ -33,5 +33,5 @@ Panel {
     }
     Dot { objectName: ".dot_begin"; anchors.verticalCenterOffset: -timer.pathRadius; width: timer.thickness }
     Dot { objectName: ".dot_end"; width: 24 }
-    Figure { objectName: ".seconds"; anchors.fill: parent; size: 66 }
+    Figure { objectName: ".seconds"; anchors.fill: parent; size: Theme.textDisplay }
 }

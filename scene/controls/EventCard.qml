@@ -46,7 +46,7 @@ Item {
             spacing: Theme.step
 
             Icon { name: "timer"; color: Theme.muted; implicitWidth: 48; implicitHeight: 48 }
-            Label { objectName: ".text"; Layout.fillWidth: true; Layout.fillHeight: true; size: 38; color: Theme.muted; maxLines: 1; align: RichText.Leading }
+            Label { objectName: ".text"; Layout.fillWidth: true; Layout.fillHeight: true; size: Theme.textNote; color: Theme.muted; maxLines: 1; align: RichText.Leading }
         }
         Item {
             x: Stage.mirrored ? parent.width - width : 0
@@ -58,7 +58,7 @@ Item {
                 objectName: ".progress"
                 anchors.fill: parent
 
-                Figure { objectName: ".text"; width: parent.width; height: 60; size: 38; color: Theme.muted; align: Stage.mirrored ? RichText.Right : RichText.Left }
+                Figure { objectName: ".text"; width: parent.width; height: 60; size: Theme.textNote; color: Theme.muted; align: Stage.mirrored ? RichText.Right : RichText.Left }
                 TextRow {
                     y: 72
                     spacing: 6
@@ -91,7 +91,8 @@ Item {
             width: 264
             height: Theme.tapSize
             textSize: Theme.textBody
-            primary: !stars.visible
+            // One main action: the first event that is still open.
+            primary: !stars.visible && card.y === 0
         }
     }
 }

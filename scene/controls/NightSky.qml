@@ -23,9 +23,12 @@ Rectangle {
 
         Picture {
             required property int index
+            readonly property real across: (index * 0.618 + 0.02) % 1
+            // The lower ones keep beside the contents, between whose rows they would look like specks.
+            readonly property real inset: (Stage.overscanX + Theme.margin - width) * (across * 2 % 1)
 
-            x: sky.width * ((index * 0.618 + 0.02) % 1)
-            y: sky.height * ((index * index * 0.137 + index * 0.071 + 0.03) % 1)
+            x: index < 5 ? sky.width * across : index % 2 ? inset : sky.width - width - inset
+            y: (index < 5 ? Stage.overscanY + 390 : sky.height) * ((index * index * 0.137 + index * 0.071 + 0.03) % 1)
             width: 12 + index % 3 * 8
             height: width
             source: "items/sparkle"

@@ -9,7 +9,7 @@ Tappable {
     property bool wide: false
 
     implicitWidth: wide ? 462 : 320
-    implicitHeight: wide ? 192 : 420
+    implicitHeight: wide ? 180 : 408
     radius: Theme.gap
     label: name.text
 
@@ -24,7 +24,7 @@ Tappable {
         id: picture
         objectName: ".picture"
         x: !cell.wide ? (cell.width - width) / 2 : Stage.mirrored ? cell.width - width - Theme.step : Theme.step
-        y: (cell.wide ? 30 : 24) + (cell.pressed ? 4 : 0)
+        y: Theme.gap + (cell.pressed ? 4 : 0)
         width: cell.wide ? 132 : 192
         height: width
     }
@@ -45,11 +45,11 @@ Tappable {
             objectName: ".name"
             width: parent.width
             height: cell.wide ? undefined : 96
-            size: cell.wide ? Theme.textSmall : 34
+            size: cell.wide ? Theme.textSmall : Theme.textNote
             maxLines: 2
             weight: Font.Bold
         }
-        Figure { objectName: ".price"; width: parent.width; height: 48; size: 36 }
+        Figure { objectName: ".price"; width: parent.width; height: 48; size: Theme.textNote }
         Label { objectName: ".currency"; width: parent.width; height: 48; size: Theme.textSmall; maxLines: 1; color: Theme.muted }
     }
 }

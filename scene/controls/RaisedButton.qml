@@ -2,7 +2,8 @@ import QtQuick
 import Engine
 import ".."
 
-// A rounded face on a darker lower edge, which sinks when pressed. Its contents sit on the face.
+// A rounded face on a darker lower edge, which sinks when pressed and lies flat when disabled.
+// Its contents sit on the face.
 Tappable {
     id: button
 
@@ -15,11 +16,12 @@ Tappable {
     readonly property bool dimmed: dimsWhenDisabled && !interactable
     // Whichever of the two text colours stands out against the face.
     readonly property color contentColor: dimmed ? Theme.muted : color.hsvValue > 0.7 ? Theme.dark : Theme.ink
-    readonly property color faceColor: dimmed ? Theme.panel : hovered && interactable ? Qt.lighter(color, 1.12) : color
+    readonly property color faceColor: dimmed ? Theme.well : hovered && interactable ? Qt.lighter(color, 1.12) : color
 
     implicitHeight: Theme.buttonHeight
 
     Panel {
+        visible: !button.dimmed
         y: Theme.lip
         width: parent.width
         height: parent.height - Theme.lip
@@ -28,13 +30,13 @@ Tappable {
     }
     Panel {
         id: face
-        y: button.pressed ? Theme.lip - 4 : 0
+        y: button.dimmed ? Theme.lip / 2 : button.pressed ? Theme.lip - 4 : 0
         width: parent.width
         height: parent.height - Theme.lip
         radius: button.radius
         color: button.faceColor
         sheen: 1.08
-        borderWidth: button.borderWidth
-        borderColor: button.borderColor
+        borderWidth: button.dimmed ? Theme.border : button.borderWidth
+        borderColor: button.dimmed ? Theme.edge : button.borderColor
     }
 }

@@ -8,6 +8,7 @@ SliderControl {
     implicitHeight: Theme.tapSize
     inset: knob.width / 2
     opacity: interactable ? 1 : 0.5
+    transform: Scale { origin.x: slider.width / 2; xScale: Stage.mirrored ? -1 : 1 }
     Accessible.role: Accessible.Slider
     Accessible.name: label
 

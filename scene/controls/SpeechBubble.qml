@@ -29,7 +29,7 @@ Item {
             id: words
             objectName: ".text"
             anchors { fill: parent; margins: Theme.step; leftMargin: Theme.gap; rightMargin: Theme.gap }
-            size: 36
+            size: Theme.textNote
             weight: Font.Bold
             color: Theme.dark
         }

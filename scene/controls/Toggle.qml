@@ -20,7 +20,7 @@ ToggleControl {
     TextRow {
         anchors.fill: parent
 
-        Icon { id: glyph; visible: name !== ""; color: Theme.muted }
+        Icon { id: glyph; Layout.margins: (Theme.tapSize - implicitWidth) / 2; color: Theme.muted }
         Label {
             id: caption
             objectName: ".label"
@@ -32,7 +32,7 @@ ToggleControl {
             implicitWidth: 132
             implicitHeight: 72
             radius: 36
-            color: Qt.lighter(toggle.checked ? Theme.right : Theme.well, toggle.hovered ? 1.15 : 1)
+            color: Qt.lighter(toggle.checked ? Theme.right : Theme.well, toggle.hovered ? 1.25 : 1)
             borderWidth: toggle.checked ? 0 : Theme.border
             borderColor: Theme.edge
 

@@ -15,7 +15,7 @@ Dialog {
     titleKey: "add_question_title"
     crest: "mascot/pointing"
 
-    Label { objectName: ".text"; Layout.fillWidth: true; key: "add_question_text"; color: Theme.muted }
+    Subtitle { objectName: ".text"; key: "add_question_text" }
     Field {
         objectName: ".question"
         Layout.fillWidth: true

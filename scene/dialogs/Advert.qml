@@ -50,7 +50,7 @@ Item {
             visible: opacity > 0
 
             Picture { anchors.horizontalCenter: parent.horizontalCenter; y: 480; width: 540; height: 540; source: modelData[0] }
-            Heading { x: 132; y: 1128; width: parent.width - 2 * x; height: 264; size: 84; key: modelData[1] }
+            Heading { x: 132; y: 1128; width: parent.width - 2 * x; height: 264; size: Theme.textHero; key: modelData[1] }
         }
     }
     Label { x: Theme.margin; y: 1668; width: Theme.contentWidth; height: 108; key: "advert_watch_to_end"; color: Theme.muted }

@@ -21,19 +21,19 @@ Dialog {
             Layout.fillHeight: false
             Layout.topMargin: index ? -Theme.step : 0
 
-            Figure { Layout.preferredWidth: Theme.margin; text: answer.modelData; size: 36; color: Theme.gold }
+            Figure { Layout.preferredWidth: Theme.margin; text: answer.modelData; size: Theme.textNote; color: Theme.gold }
             Label {
                 objectName: ".answer." + answer.index
                 Layout.fillWidth: true
                 align: RichText.Leading
-                size: 36
+                size: Theme.textNote
                 richText: false
                 color: Theme.muted
             }
         }
     }
     Field { objectName: ".comment"; Layout.fillWidth: true; Layout.topMargin: Theme.step; implicitHeight: 264; placeholderKey: "bug_report_comment" }
-    Label { objectName: ".hint"; Layout.fillWidth: true; key: "bug_report_puzzle"; size: 36; color: Theme.muted }
+    Label { objectName: ".hint"; Layout.fillWidth: true; key: "bug_report_puzzle"; size: Theme.textNote; color: Theme.muted }
     // A sum reads from the left in every language.
     RowLayout {
         Layout.alignment: Qt.AlignHCenter

@@ -10,7 +10,7 @@ Dialog {
     crest: "mascot/thinking"
     closable: false
 
-    Label { Layout.fillWidth: true; key: "category_hint"; color: Theme.muted }
+    Subtitle { key: "category_hint" }
     GridLayout {
         columns: 2
         columnSpacing: Theme.gap
@@ -69,8 +69,8 @@ Dialog {
                     radius: 30
                     color: Theme.well
 
-                    Label { anchors.fill: parent; visible: !card.paid; key: "category_free"; size: 36; color: Theme.right }
-                    Figure { objectName: ".price"; anchors.fill: parent; visible: card.paid; size: 36 }
+                    Label { anchors.fill: parent; visible: !card.paid; key: "category_free"; size: Theme.textNote; color: Theme.rightLight }
+                    Figure { objectName: ".price"; anchors.fill: parent; visible: card.paid; size: Theme.textNote }
                 }
             }
         }

@@ -10,7 +10,7 @@ Dialog {
     crest: "mascot/host"
     closable: false
 
-    Label { Layout.fillWidth: true; Layout.bottomMargin: Theme.gap; key: "consent_text" }
+    Message { key: "consent_text" }
     Button { objectName: ".agree"; Layout.fillWidth: true; primary: true; key: "consent_agree" }
     Button { objectName: ".decline"; Layout.fillWidth: true; key: "consent_decline"; takesBackKey: true }
 }

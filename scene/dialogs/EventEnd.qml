@@ -41,7 +41,7 @@ Dialog {
         radius: Theme.corner
         color: Theme.well
 
-        Label { x: Theme.gap; y: 18; width: parent.width - 2 * x; height: 60; size: 36; key: "event_end_correct"; color: Theme.muted }
+        Label { x: Theme.gap; y: 18; width: parent.width - 2 * x; height: 60; size: Theme.textNote; key: "event_end_correct"; color: Theme.muted }
         Figure { objectName: ".correct"; x: Theme.gap; y: 72; width: parent.width - 2 * x; height: 150; size: Theme.textHuge }
     }
     Button { objectName: ".exit"; Layout.fillWidth: true; key: "event_end_exit"; icon: "calendar"; primary: true; takesBackKey: true }

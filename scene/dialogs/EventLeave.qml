@@ -9,7 +9,7 @@ Dialog {
     crest: "mascot/thinking"
     closable: false
 
-    Label { Layout.fillWidth: true; Layout.bottomMargin: Theme.gap; key: "event_leave_text"; color: Theme.muted }
+    Message { key: "event_leave_text" }
     Button { objectName: ".cancel"; Layout.fillWidth: true; key: "event_leave_cancel"; primary: true; takesBackKey: true }
     Button { objectName: ".confirm"; Layout.fillWidth: true; key: "event_leave_confirm" }
 }

@@ -46,6 +46,7 @@ Dialog {
         objectName: "+.scroller"
         Layout.fillWidth: true
         Layout.fillHeight: true
+        Layout.margins: -inset
         spacing: Theme.step
 
         Section { objectName: ".live"; key: "events_live"; tone: Theme.sky }

@@ -32,7 +32,7 @@ Item {
         radius: Theme.corner
         color: Theme.well
 
-        Label { id: words; x: Theme.gap; y: 18; width: parent.width - 2 * x; height: 60; size: 36; color: Theme.muted }
+        Label { id: words; x: Theme.gap; y: 18; width: parent.width - 2 * x; height: 60; size: Theme.textNote; color: Theme.muted }
     }
     component Amount: Figure { x: Theme.gap; y: 72; width: parent.width - 2 * x; height: 150; size: Theme.textHuge }
 
@@ -130,12 +130,12 @@ Item {
             }
             ColumnLayout {
                 objectName: "+.buttons"
-                anchors.verticalCenter: parent.verticalCenter
+                anchors.bottom: parent.bottom
                 width: parent.width
                 spacing: Theme.gap
 
-                Button { objectName: ".play_again"; visible: !cup.visible; Layout.fillWidth: true; primary: true; icon: "refresh"; key: "end_play_again" }
-                Button { objectName: ".play_again_won"; visible: cup.visible; Layout.fillWidth: true; primary: true; icon: "refresh"; key: "end_play_again" }
+                Button { objectName: ".play_again"; visible: !cup.visible; Layout.fillWidth: true; implicitHeight: 168; textSize: Theme.textLarge; primary: true; icon: "refresh"; key: "end_play_again" }
+                Button { objectName: ".play_again_won"; visible: cup.visible; Layout.fillWidth: true; implicitHeight: 168; textSize: Theme.textLarge; primary: true; icon: "refresh"; key: "end_play_again" }
                 Button { objectName: ".share"; Layout.fillWidth: true; icon: "share"; key: "share" }
                 Button { objectName: ".mistake"; Layout.fillWidth: true; icon: "flag"; key: "end_mistake" }
                 Button { objectName: ".exit"; Layout.fillWidth: true; icon: "home"; key: "end_exit"; takesBackKey: true }

@@ -10,6 +10,6 @@ Dialog {
     titleKey: "game_mode_new"
     crest: "modes/no_losing"
 
-    Label { objectName: ".description"; Layout.fillWidth: true; key: "game_mode_description" }
-    Button { objectName: ".ok"; Layout.fillWidth: true; Layout.topMargin: Theme.gap; primary: true; key: "game_mode_got_it" }
+    Message { objectName: ".description"; key: "game_mode_description" }
+    Button { objectName: ".ok"; Layout.fillWidth: true; primary: true; key: "game_mode_got_it" }
 }

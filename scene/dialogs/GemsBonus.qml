@@ -10,7 +10,7 @@ Dialog {
     crest: "mascot/happy"
     closable: false
 
-    Label { Layout.fillWidth: true; key: "gems_bonus_text"; color: Theme.muted }
+    Subtitle { key: "gems_bonus_text" }
     Item {
         Layout.fillWidth: true
         implicitHeight: 336

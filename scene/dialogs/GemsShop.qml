@@ -64,7 +64,7 @@ Dialog {
     titleKey: "gems_shop_title"
     crest: "items/gems_pile"
 
-    Label { Layout.fillWidth: true; key: "gems_shop_hint"; color: Theme.muted }
+    Subtitle { key: "gems_shop_hint" }
     TextRow {
         Offer { objectName: ".daily"; picture: "items/gift"; nameKey: "gems_shop_daily" }
         Offer { id: video; objectName: ".video"; picture: "categories/film"; nameKey: "gems_shop_video"; actionKey: "gems_shop_watch" }

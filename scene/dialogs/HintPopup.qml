@@ -12,7 +12,7 @@ Dialog {
     closable: false
     spacing: Theme.corner
 
-    Label { id: words; Layout.fillWidth: true }
+    Message { id: words; Layout.bottomMargin: 0 }
     TextRow {
         Layout.alignment: Qt.AlignHCenter
         spacing: Theme.margin

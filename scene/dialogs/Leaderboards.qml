@@ -8,8 +8,10 @@ ListDialog {
     objectName: "leaderboards"
     titleKey: "leaderboards_title"
     crest: "items/trophy"
-    panelHeight: 1080
+    shortestList: 300
+    tallestList: 948
 
+    Subtitle { key: "leaderboards_note"; size: Theme.textNote }
     TextRow { objectName: ".tabs"; spacing: Theme.step }
 
     Prototype {
@@ -34,7 +36,7 @@ ListDialog {
                 id: caption
                 objectName: ".label"
                 anchors { fill: parent; topMargin: 90; leftMargin: Theme.step; rightMargin: Theme.step }
-                size: 36
+                size: Theme.textNote
                 weight: Font.ExtraBold
                 color: tab.chosen ? Theme.ink : Theme.muted
             }

@@ -24,7 +24,7 @@ Card {
             spacing: 6
 
             Figure { id: title; objectName: ".title"; Layout.fillWidth: true; align: RichText.Leading; maxLines: 2; color: Theme.gold; richText: false }
-            Figure { objectName: ".text"; Layout.fillWidth: true; align: RichText.Leading; maxLines: 12; size: 36; weight: Font.DemiBold; richText: false }
+            Figure { objectName: ".text"; Layout.fillWidth: true; align: RichText.Leading; maxLines: 12; size: Theme.textNote; weight: Font.DemiBold; richText: false }
         }
         IconButton { objectName: ".close"; Layout.alignment: Qt.AlignTop; icon: "close"; labelKey: "close" }
     }

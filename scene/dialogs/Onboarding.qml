@@ -81,7 +81,7 @@ Item {
         property alias key: words.key
 
         Picture { id: picture; implicitWidth: 108; implicitHeight: 108 }
-        Label { id: words; Layout.fillWidth: true; align: RichText.Leading; size: 38 }
+        Label { id: words; Layout.fillWidth: true; align: RichText.Leading; size: Theme.textNote }
     }
 
     component Step: Item {

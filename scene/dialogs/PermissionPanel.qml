@@ -10,7 +10,7 @@ Dialog {
     crest: "mascot/pointing"
     closable: false
 
-    Label { Layout.fillWidth: true; Layout.bottomMargin: Theme.gap; key: "permission_text" }
+    Message { key: "permission_text" }
     Button { objectName: ".allow"; Layout.fillWidth: true; primary: true; icon: "bell"; key: "permission_allow" }
     Button { objectName: ".skip"; Layout.fillWidth: true; key: "not_now"; takesBackKey: true }
 }

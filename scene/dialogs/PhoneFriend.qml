@@ -12,7 +12,7 @@ Dialog {
     component Line: Label {
         anchors { fill: parent; margins: Theme.gap; leftMargin: Theme.margin; rightMargin: Theme.margin }
         visible: false
-        size: 54
+        size: Theme.textLarge
         weight: Font.Bold
     }
 

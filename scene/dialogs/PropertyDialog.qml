@@ -26,6 +26,6 @@ Dialog {
         Amount { objectName: ".price"; key: "shop_price" }
         Amount { objectName: ".available"; key: "shop_available" }
     }
-    Label { objectName: ".currency"; Layout.fillWidth: true; size: 36; color: Theme.wrongLight }
+    Label { objectName: ".currency"; Layout.fillWidth: true; size: Theme.textNote; color: Theme.wrongLight }
     Button { objectName: ".buy"; Layout.fillWidth: true; primary: true }
 }

@@ -9,7 +9,7 @@ Dialog {
     titleKey: "rate_title"
     crest: "mascot/happy"
 
-    Label { objectName: ".text"; Layout.fillWidth: true; key: "rate_text" }
+    Message { objectName: ".text"; key: "rate_text"; Layout.bottomMargin: 0 }
     TextRow {
         Layout.alignment: Qt.AlignHCenter
         Layout.bottomMargin: Theme.step

@@ -6,7 +6,7 @@ import "../controls"
 
 ListDialog {
     objectName: "saved_games"
-    panelHeight: 960
+    shortestList: 156
 
     Prototype {
         objectName: ".row"

@@ -29,7 +29,7 @@ Dialog {
             x: Theme.gap
             y: Theme.gap
             width: parent.width - 2 * Theme.gap
-            size: 38
+            size: Theme.textNote
             richText: false
             keepsDirection: true
         }

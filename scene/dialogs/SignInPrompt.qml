@@ -10,7 +10,7 @@ Dialog {
     crest: "mascot/host"
     closable: false
 
-    Label { Layout.fillWidth: true; Layout.bottomMargin: Theme.gap; key: "sign_in_text" }
+    Message { key: "sign_in_text" }
     Button { objectName: ".confirm"; Layout.fillWidth: true; primary: true; icon: "person"; key: "sign_in_confirm" }
     Button { objectName: ".cancel"; Layout.fillWidth: true; key: "not_now"; takesBackKey: true }
 }

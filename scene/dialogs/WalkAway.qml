@@ -10,7 +10,7 @@ Dialog {
     crest: "mascot/thinking"
     closable: false
 
-    Label { Layout.fillWidth: true; key: "walk_away_text"; color: Theme.muted }
+    Subtitle { key: "walk_away_text" }
     Panel {
         Layout.fillWidth: true
         Layout.bottomMargin: Theme.step

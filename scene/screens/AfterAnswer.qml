@@ -63,13 +63,13 @@ Item {
                         spacing: Theme.step
 
                         Icon { name: "check"; implicitWidth: 42; implicitHeight: 42; color: Theme.right }
-                        Label { objectName: ".caption"; key: "after_answer_correct"; size: 36; color: Theme.muted }
+                        Label { objectName: ".caption"; key: "after_answer_correct"; size: Theme.textNote; color: Theme.muted }
                     }
                     Label {
                         objectName: ".correct"
                         width: parent.width
                         height: Math.min(168, parent.parent.height - 72)
-                        size: 72
+                        size: Theme.textHero
                         richText: false
                         weight: Font.ExtraBold
                     }
@@ -78,25 +78,42 @@ Item {
             TextRow {
                 Layout.fillHeight: false
 
-                RaisedButton {
-                    objectName: ".explain"
+                // Where no explanation is to be had, the row asks for the player's opinion instead.
+                Item {
                     Layout.fillWidth: true
                     implicitHeight: Theme.tapSize
 
-                    Panel {
-                        objectName: ".progress"
-                        anchors.fill: parent
-                        radius: Theme.corner
-                        color: Qt.alpha(Theme.sky, 0.45)
-                        fillAmount: 0
-                        flipped: Stage.mirrored
+                    Label {
+                        anchors { fill: parent; margins: Theme.step; topMargin: 0 }
+                        visible: !explain.interactable
+                        key: "after_answer_opinion"
+                        align: RichText.Leading
+                        size: Theme.textNote
+                        color: Theme.muted
                     }
-                    TextRow {
-                        anchors { fill: parent; leftMargin: Theme.gap; rightMargin: Theme.gap }
-                        spacing: Theme.step
+                    RaisedButton {
+                        id: explain
 
-                        Icon { objectName: ".icon"; name: "help" }
-                        Label { objectName: ".label"; Layout.fillWidth: true; Layout.fillHeight: true; weight: Font.ExtraBold }
+                        objectName: ".explain"
+                        anchors.fill: parent
+                        opacity: interactable ? 1 : 0
+                        label: offer.text
+
+                        Panel {
+                            objectName: ".progress"
+                            anchors.fill: parent
+                            radius: Theme.corner
+                            color: Qt.alpha(Theme.sky, 0.45)
+                            fillAmount: 0
+                            flipped: Stage.mirrored
+                        }
+                        TextRow {
+                            anchors { fill: parent; leftMargin: Theme.gap; rightMargin: Theme.gap }
+                            spacing: Theme.step
+
+                            Icon { objectName: ".icon"; name: "help" }
+                            Label { id: offer; objectName: ".label"; Layout.fillWidth: true; Layout.fillHeight: true; weight: Font.ExtraBold }
+                        }
                     }
                 }
                 IconButton { objectName: ".like"; icon: "like"; labelKey: "after_answer_like" }
@@ -106,6 +123,7 @@ Item {
             RaisedButton {
                 objectName: ".continue"
                 Layout.fillWidth: true
+                labelKey: "after_answer_continue"
                 color: Theme.gold
 
                 Panel { objectName: ".countdown"; anchors.fill: parent; radius: Theme.corner; color: Theme.goldLight; flipped: Stage.mirrored }

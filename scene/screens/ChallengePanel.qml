@@ -7,15 +7,15 @@ import "../controls"
 // Today's goal on the main menu, or the time until the next.
 Card {
     objectName: "challenge"
-    implicitHeight: 240
+    implicitHeight: 192
     borderColor: seal.visible ? Theme.right : Theme.edge
 
     TextRow {
-        anchors { fill: parent; margins: Theme.gap; topMargin: 18 }
+        anchors { fill: parent; margins: 18; leftMargin: Theme.gap; rightMargin: Theme.gap }
 
         Item {
-            implicitWidth: 156
-            implicitHeight: 156
+            implicitWidth: 144
+            implicitHeight: 144
 
             Picture { objectName: ".icon"; anchors.fill: parent; source: "modes/daily" }
             // Stamped anew whenever the menu comes back.
@@ -41,32 +41,26 @@ Card {
             }
         }
         ColumnLayout {
-            spacing: 6
+            spacing: 0
 
             Label {
                 objectName: ".title"
                 Layout.fillWidth: true
-                Layout.preferredHeight: 60
+                Layout.preferredHeight: 54
                 key: "challenge_title"
                 align: RichText.Leading
                 weight: Font.ExtraBold
                 color: Theme.goldLight
             }
-            Panel {
+            Label {
+                property bool alignedToTop: false
+
+                objectName: ".description"
                 Layout.fillWidth: true
-                Layout.fillHeight: true
-                radius: Theme.gap
-                color: Theme.well
-
-                Label {
-                    property bool alignedToTop: false
-
-                    objectName: ".description"
-                    anchors { fill: parent; margins: Theme.gap; topMargin: Theme.step; bottomMargin: Theme.step }
-                    size: 39
-                    align: RichText.Leading
-                    verticalAlign: alignedToTop ? 0 : 0.5
-                }
+                Layout.preferredHeight: 96
+                size: Theme.textNote
+                align: RichText.Leading
+                verticalAlign: alignedToTop ? 0 : 0.3
             }
         }
     }

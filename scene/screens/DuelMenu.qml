@@ -45,7 +45,7 @@ Item {
                     Layout.fillWidth: true
                     Layout.preferredHeight: 78
                     align: RichText.Leading
-                    size: 54
+                    size: Theme.textLarge
                     weight: Font.ExtraBold
                     color: way.contentColor
                 }
@@ -55,7 +55,7 @@ Item {
                     Layout.maximumHeight: 96
                     visible: !connecting.visible
                     align: RichText.Leading
-                    size: 36
+                    size: Theme.textNote
                     color: way.contentColor
                 }
                 TextRow {
@@ -65,7 +65,7 @@ Item {
                     spacing: Theme.step
 
                     Spinner { implicitWidth: 42; thickness: 7 }
-                    Label { Layout.fillWidth: true; key: "duel_connecting"; align: RichText.Leading; size: 36; color: Theme.muted }
+                    Label { Layout.fillWidth: true; key: "duel_connecting"; align: RichText.Leading; size: Theme.textNote; color: Theme.muted }
                 }
             }
         }
@@ -97,7 +97,7 @@ Item {
     visible: false
 
     BackButton { x: Stage.mirrored ? parent.width - width - Theme.margin : Theme.margin; y: Theme.gap; takesBackKey: home.visible }
-    Heading { objectName: ".title"; x: 192; y: Theme.gap; width: parent.width - 2 * x; height: Theme.tapSize; key: "menu_duel"; size: 72 }
+    Heading { objectName: ".title"; x: 192; y: Theme.gap; width: parent.width - 2 * x; height: Theme.tapSize; key: "menu_duel"; size: Theme.textDisplay }
     DuelStatistics { x: Theme.margin; y: 180; width: Theme.contentWidth }
 
     Item {
@@ -116,7 +116,7 @@ Item {
                 Layout.fillHeight: true
 
                 Picture { implicitWidth: 360; implicitHeight: 360; flipped: Stage.mirrored; source: "mascot/pointing" }
-                Label { Layout.fillWidth: true; Layout.preferredHeight: 384; key: "duel_invitation"; align: RichText.Leading; size: 46 }
+                Label { Layout.fillWidth: true; Layout.preferredHeight: 384; key: "duel_invitation"; align: RichText.Leading; size: Theme.textButton }
             }
             Way {
                 objectName: ".play"
@@ -174,7 +174,7 @@ Item {
                 Layout.fillWidth: true
                 implicitHeight: 162
                 centred: true
-                textSize: 90
+                textSize: Theme.textHero
                 maximumLength: 12
                 placeholderKey: "duel_code"
             }

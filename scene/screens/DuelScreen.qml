@@ -37,7 +37,7 @@ Item {
             y: portrait.y
             width: 180
             height: portrait.height
-            size: 84
+            size: Theme.textHero
             color: Theme.goldLight
         }
         Figure {
@@ -46,7 +46,7 @@ Item {
             y: parent.height + 6
             width: 468
             height: 66
-            size: 36
+            size: Theme.textNote
             weight: Font.Bold
             align: fighter.onTheRight ? RichText.Right : RichText.Left
             richText: false
@@ -76,7 +76,7 @@ Item {
                 radius: 33
                 color: Theme.dark
 
-                Figure { objectName: ".text"; anchors { fill: parent; leftMargin: 6; rightMargin: 6 } size: 46 }
+                Figure { objectName: ".text"; anchors { fill: parent; leftMargin: 6; rightMargin: 6 } size: Theme.textButton }
             }
         }
     }
@@ -95,7 +95,7 @@ Item {
         icon: "flag"
         labelKey: "duel_give_up_confirm"
     }
-    Heading { x: 192; y: Theme.gap; width: parent.width - 2 * x; height: Theme.tapSize; key: "menu_duel"; size: 72 }
+    Heading { x: 192; y: Theme.gap; width: parent.width - 2 * x; height: Theme.tapSize; key: "menu_duel"; size: Theme.textDisplay }
 
     Fighter { objectName: ".player"; tint: Theme.sky }
     Fighter { id: opponent; objectName: ".opponent"; visible: false; onTheRight: true; tint: Theme.gold }
@@ -151,7 +151,7 @@ Item {
                 width: parent.width - 2 * Theme.margin
                 height: parent.height - 2 * Theme.gap
                 opacity: question.presence
-                size: 60
+                size: Theme.textTitle
                 weight: Font.Bold
                 // The other player may have written it.
                 richText: false
@@ -161,7 +161,7 @@ Item {
                 anchors { fill: parent; margins: Theme.margin }
                 opacity: Math.min(question.announced, 1)
                 scale: 0.6 + 0.4 * question.announced
-                size: 96
+                size: Theme.textHero
                 color: Theme.goldLight
             }
         }
@@ -176,7 +176,7 @@ Item {
         height: 648
 
         Picture { anchors.horizontalCenter: parent.horizontalCenter; y: Theme.gap; width: 432; height: 432; flipped: Stage.mirrored; source: "mascot/thinking" }
-        Label { objectName: ".text"; y: 468; width: parent.width; height: 156; size: 54; weight: Font.Bold }
+        Label { objectName: ".text"; y: 468; width: parent.width; height: 156; size: Theme.textLarge; weight: Font.Bold }
     }
     Button {
         objectName: ".cancel"
@@ -272,7 +272,7 @@ Item {
         crest: "mascot/thinking"
         closable: false
 
-        Label { Layout.fillWidth: true; Layout.bottomMargin: Theme.step; key: "duel_give_up_text"; color: Theme.muted }
+        Message { key: "duel_give_up_text" }
         Button { objectName: ".cancel"; Layout.fillWidth: true; key: "duel_give_up_cancel"; primary: true; takesBackKey: true }
         Button { objectName: ".confirm"; Layout.fillWidth: true; key: "duel_give_up_confirm"; icon: "flag" }
     }

@@ -33,7 +33,7 @@ Card {
             layoutDirection: count.parent.layoutDirection
 
             Icon { id: glyph; implicitWidth: 48; implicitHeight: 48 }
-            Label { id: caption; Layout.fillWidth: true; Layout.fillHeight: true; align: RichText.Leading; size: 36; color: Theme.muted }
+            Label { id: caption; Layout.fillWidth: true; Layout.fillHeight: true; align: RichText.Leading; size: Theme.textNote; color: Theme.muted }
             Figure { id: value; Layout.maximumWidth: 150; size: Theme.textButton }
         }
     }
@@ -84,7 +84,7 @@ Card {
             objectName: "duel_menu.name"
             Layout.fillWidth: true
             align: RichText.Leading
-            size: 54
+            size: Theme.textLarge
             richText: false
         }
         Item {
@@ -102,7 +102,7 @@ Card {
                 Ring { objectName: ".ring"; anchors.fill: parent; thickness: 18; color: Theme.gold }
                 Dot { objectName: ".dot_begin"; anchors.verticalCenterOffset: -94; width: 18 }
                 Dot { objectName: ".dot_end"; width: 28 }
-                Figure { objectName: ".percent"; anchors { fill: parent; margins: 27 } size: 54 }
+                Figure { objectName: ".percent"; anchors { fill: parent; margins: 27 } size: Theme.textLarge }
             }
             Label { y: 222; width: parent.width; height: 54; key: "duel_stats_rate"; size: Theme.textSmall; color: Theme.muted }
         }

@@ -65,7 +65,7 @@ Card {
                     Panel { objectName: ".fill"; anchors.fill: parent; radius: height / 2; sheen: 1.15 }
                 }
             }
-            Figure { objectName: ".progress"; Layout.fillWidth: true; Layout.fillHeight: true; size: 36; color: Theme.muted }
+            Figure { objectName: ".progress"; Layout.fillWidth: true; Layout.fillHeight: true; size: Theme.textNote; color: Theme.muted }
         }
     }
 }

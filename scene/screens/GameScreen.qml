@@ -6,6 +6,7 @@ import "../controls"
 Item {
     id: screen
 
+    readonly property bool lifelinesOnTop: questionRoom.y > 0
     readonly property var confettiColors: [Theme.gold, Theme.goldLight, Theme.sky, Theme.right, Theme.gem, Theme.ink]
 
     objectName: "game"
@@ -135,7 +136,7 @@ Item {
 
         visible: ladderGroup.visible
         x: Stage.mirrored ? parent.width - width - 54 : 54
-        y: (abovePins ? pins.y : stack.y + Theme.step) - height
+        y: (abovePins ? pins.y : stack.y + (screen.lifelinesOnTop ? -Theme.step : Theme.step)) - height
         width: abovePins ? 168 : 228
         height: width
         flipped: Stage.mirrored
@@ -146,7 +147,7 @@ Item {
         objectName: ".timer"
         visible: false
         anchors.horizontalCenter: parent.horizontalCenter
-        y: card.y - 48
+        y: card.y - (screen.lifelinesOnTop ? Theme.gap : Theme.margin)
     }
 
     Repeater {

@@ -2,7 +2,7 @@ import QtQuick
 import Engine
 import ".."
 
-// Snow, a tree and a bauble over the head of the main menu. The snow melts before it reaches the buttons.
+// Snow, a tree and a bauble behind the head of the main menu. The snow melts before it reaches the buttons.
 Emitter {
     objectName: ".holiday"
     visible: false
@@ -22,12 +22,12 @@ Emitter {
     drag: 0
     spin: 60
 
-    Picture { x: 288; y: 348; width: 120; height: 120; source: "holidays/christmas" }
+    Picture { x: 288; y: 354; width: 108; height: 108; source: "holidays/christmas" }
     Picture {
-        x: -6
-        y: 168
-        width: 84
-        height: 84
+        x: 0
+        y: 204
+        width: 60
+        height: 60
         source: "holidays/bauble"
 
         Rectangle {

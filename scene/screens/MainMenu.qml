@@ -46,6 +46,8 @@ Item {
             }
         }
 
+        HolidayDecorations {}
+
         AccountButton { x: Theme.margin - Theme.step; y: Theme.gap }
         TopButton {
             objectName: ".add_question"
@@ -62,9 +64,9 @@ Item {
         Tappable {
             id: logo
             objectName: ".logo"
-            x: 372
+            x: 396
             y: 174
-            width: 660
+            width: 636
             height: 144
             labelKey: "menu_store"
 
@@ -72,22 +74,22 @@ Item {
                 objectName: ".title"
                 anchors.fill: parent
                 text: "Corvantiske"
-                size: Theme.textHuge
+                size: 96
                 color: logo.hovered && !logo.pressed ? Theme.goldLight : Theme.gold
             }
         }
         Label {
             objectName: ".tagline"
-            x: 408
-            y: 324
+            x: 420
+            y: 318
             width: 588
             height: 108
             key: "menu_tagline"
-            size: 38
+            size: Theme.textNote
             verticalAlign: 0.1
             color: Theme.muted
         }
-        SpeechBubble { objectName: ".tip"; x: 396; y: 318; width: 624; height: Theme.tapSize; key: "menu_tip" }
+        SpeechBubble { objectName: ".tip"; x: 408; y: 318; width: 624; height: Theme.tapSize; key: "menu_tip" }
 
         Scroller {
             objectName: "+.scroller"
@@ -98,22 +100,22 @@ Item {
                 Button {
                     objectName: ".play"
                     Layout.fillWidth: true
-                    implicitHeight: 156
+                    implicitHeight: 144
                     primary: true
                     key: "menu_play"
                     icon: "play"
-                    textSize: 66
+                    textSize: Theme.textDisplay
 
                     Shine {}
                 }
                 Button {
                     objectName: ".duel"
                     implicitWidth: 384
-                    implicitHeight: 156
+                    implicitHeight: 144
                     color: Theme.sky
                     key: "menu_duel"
                     icon: "duel"
-                    textSize: 54
+                    textSize: Theme.textLarge
                 }
             }
             ModeSwitch { Layout.fillWidth: true }
@@ -174,8 +176,6 @@ Item {
             BarButton { objectName: ".settings"; icon: "settings"; key: "menu_settings" }
             BarButton { objectName: ".language"; picture: "flags/en"; key: "menu_language" }
         }
-
-        HolidayDecorations {}
 
         Prototype {
             objectName: ".sparkle"

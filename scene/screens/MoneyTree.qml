@@ -94,7 +94,7 @@ StateAnimator {
                 y: 84
                 width: 672
                 height: 120
-                size: 90
+                size: Theme.textHero
                 color: Theme.goldLight
             }
             IconButton {
@@ -157,7 +157,7 @@ StateAnimator {
                         width: 84
                         height: 84
                         text: block.index + 1
-                        size: 36
+                        size: Theme.textNote
                         color: block.lettering
                     }
                     Figure {
@@ -165,7 +165,7 @@ StateAnimator {
                         x: 120
                         width: parent.width - 2 * x
                         height: 84
-                        size: block.isTop || block.isGuaranteed ? 54 : Theme.textButton
+                        size: block.isTop || block.isGuaranteed ? Theme.textLarge : Theme.textButton
                         color: block.lettering
                     }
                     Picture {
@@ -174,7 +174,7 @@ StateAnimator {
                         width: 60
                         height: 60
                         source: block.isTop ? "items/crown" : block.isGuaranteed ? "icons/shield" : ""
-                        color: block.isTop ? "white" : block.lettering
+                        color: block.isTop ? Theme.untinted : block.lettering
                     }
                     Fire { objectName: ".fire_left"; x: -width - Theme.step }
                     Fire { objectName: ".fire_right"; x: parent.width + Theme.step; flipped: true; phase: 2 }

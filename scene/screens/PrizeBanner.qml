@@ -35,7 +35,7 @@ Item {
                 anchors { fill: parent; margins: Theme.border }
                 stretch: true
                 source: "items/glow"
-                color: Qt.alpha("white", 0.2)
+                color: Qt.alpha(Theme.untinted, 0.2)
             }
         }
         Label {
@@ -54,7 +54,7 @@ Item {
             y: 42
             width: parent.width - 2 * x
             height: 84
-            size: 66
+            size: Theme.textDisplay
             color: Theme.goldLight
         }
     }

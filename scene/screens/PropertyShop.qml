@@ -72,7 +72,7 @@ Item {
                 Layout.leftMargin: Theme.step
                 Layout.rightMargin: Theme.step
 
-                Label { key: "shop_owned"; size: 36 }
+                Label { key: "shop_owned"; size: Theme.textNote }
                 Bar { Layout.fillWidth: true; fillName: ".bar"; fillColor: Theme.right }
                 Figure { objectName: ".count" }
             }

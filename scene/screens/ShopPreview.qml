@@ -10,7 +10,7 @@ Card {
     implicitHeight: cells.y + cells.height + (cells.height > 0 ? Theme.gap : 0)
 
     TextRow {
-        anchors { left: parent.left; right: parent.right; top: parent.top; margins: Theme.gap; topMargin: 18 }
+        anchors { left: parent.left; right: parent.right; top: parent.top; margins: Theme.gap; topMargin: Theme.step }
 
         Label {
             objectName: ".title"
@@ -26,7 +26,7 @@ Card {
     Grid {
         id: cells
         x: Theme.gap
-        y: 156
+        y: 144
         columns: 2
         spacing: Theme.step
         layoutDirection: Stage.mirrored ? Qt.RightToLeft : Qt.LeftToRight

@@ -30,7 +30,7 @@ Card {
             objectName: ".value"
             anchors.horizontalCenter: parent.horizontalCenter
             y: 46
-            size: 54
+            size: Theme.textLarge
         }
         Item { id: beside; anchors { left: value.right; verticalCenter: value.verticalCenter } width: 48; height: 48 }
         Item { id: foot; anchors { fill: parent; topMargin: 114; margins: Theme.step } }
@@ -65,7 +65,7 @@ Card {
             objectName: ".money"
             spacing: 0
 
-            Figure { objectName: ".value"; Layout.fillWidth: true; align: RichText.Leading; size: 54; color: Theme.gold }
+            Figure { objectName: ".value"; Layout.fillWidth: true; align: RichText.Leading; size: Theme.textLarge; color: Theme.gold }
             TextRow {
                 Label { objectName: ".note"; Layout.maximumWidth: 456; size: Theme.textSmall; maxLines: 1 }
                 Bar { Layout.fillWidth: true; implicitHeight: 28; fillName: ".bar"; fillColor: Theme.gold }

@@ -8,6 +8,7 @@
 #include "platform/desktop/ui/SceneObject.h"
 #include "quiz/Parser.h"
 #include "quiz/QuestionsManager.h"
+#include "tests/content/Languages.h"
 #include "tests/support/Game.h"
 
 #include <QRegularExpression>
@@ -17,9 +18,6 @@
 namespace {
 
 using Question = Parser::Question;
-
-const char* const languages[] = {"English",   "English_GB", "Arabic",    "Spanish", "Spanish_LATAM", "Portuguese",
-                                 "Brazilian", "Russian",    "Ukrainian", "German",  "French",        "Korean"};
 
 struct Bank {
     std::string name;

@@ -32,10 +32,10 @@ struct QuizEvents : FakeFiles {
 
     /// Stores that many answers in an event's 30 slots.
     static void storeAnswers(int eventId, int correct, int wrong) {
-        std::vector<int> slots(correct, 1);
-        slots.resize(correct + wrong, 2);
-        slots.resize(30);
-        StoredIntArray::SetIntArray(answersKey(eventId), slots);
+        std::vector<int> answers(correct, 1);
+        answers.resize(correct + wrong, 2);
+        answers.resize(30);
+        StoredIntArray::SetIntArray(answersKey(eventId), answers);
     }
     static std::string answersKey(int eventId) { return "event_questions_anwers_status_" + std::to_string(eventId); }
 };

@@ -1,5 +1,6 @@
 #include "platform/desktop/ui/ControlItem.h"
 
+#include "platform/desktop/ui/Canvas.h"
 #include "platform/desktop/ui/Reach.h"
 
 #include <QCursor>
@@ -88,7 +89,8 @@ void SliderItem::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void SliderItem::keyPressEvent(QKeyEvent* event) {
-    const int direction = (event->key() == Qt::Key_Right) - (event->key() == Qt::Key_Left);
+    const int rightwards = (event->key() == Qt::Key_Right) - (event->key() == Qt::Key_Left);
+    const int direction = Canvas::current().isMirrored() ? -rightwards : rightwards;
     event->setAccepted(direction != 0);
     setValue(value + direction * (wholeNumbers ? 1 : (to - from) / 10), true);
 }
