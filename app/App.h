@@ -2,6 +2,7 @@
 
 #include "app/Services.h"
 #include "platform/desktop/Runtime.h"
+#include "platform/desktop/ui/SceneCache.h"
 
 struct Options;
 
@@ -15,5 +16,6 @@ public:
 
 private:
     Services services;
+    desktop::SceneCache sceneCache;
     desktop::Runtime engine;
 };

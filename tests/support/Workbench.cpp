@@ -3,6 +3,7 @@
 #include "app/Options.h"
 #include "platform/engine/Faults.h"
 
+#include <QByteArray>
 #include <cmath>
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -16,6 +17,8 @@ Options packaged() {
 }
 
 std::string sceneAround(const std::string& items) {
+    // A scene that is used once would only litter the cache.
+    qputenv("QML_DISABLE_DISK_CACHE", "1");
     const std::string folder = "file://" + std::filesystem::path(packaged().sceneFile).parent_path().string();
     return "import QtQuick\nimport QtQuick.Layouts\nimport Engine\nimport '" + folder + "'\nimport '" + folder +
            "/controls'\nItem { property QtObject theme: Theme; anchors.fill: parent\n" + items + "\n}";

@@ -23,9 +23,6 @@ ControlItem* controlAround(QQuickItem* item) {
 
 void GameWindow::prepare(bool headless) {
     qputenv("QSG_RENDER_LOOP", "basic");
-    // Qt 6.4 can use a cached file once more after the type that its base derives from has changed, and then writes
-    // aliases to the wrong properties. Reading the cache is hardly quicker than compiling this scene.
-    qputenv("QML_DISABLE_DISK_CACHE", "1");
     if (headless) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         // A game that nobody sees has no business with the user's desktop: its notifications, its screen saver.

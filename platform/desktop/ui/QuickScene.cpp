@@ -12,7 +12,9 @@
 #include "platform/engine/Faults.h"
 #include "platform/engine/LifeCycle.h"
 
+#include <QFontDatabase>
 #include <QQmlContext>
+#include <thread>
 
 namespace desktop {
 namespace {
@@ -59,6 +61,8 @@ QuickScene::QuickScene(Canvas& canvas, const QString& file) : canvas(canvas) {
         for (const QQmlError& warning : warnings)
             Faults::report(warning.toString().toStdString());
     });
+    // Qt lists the fonts when it meets the first text; that may as well happen while the files are being read.
+    const std::jthread fontListing([] { QFontDatabase::families(); });
     QQmlComponent component(&engine, QUrl::fromLocalFile(file));
     root.reset(&build(component, engine.rootContext(), canvas, {}));
     adopt(*root);
