@@ -60,11 +60,11 @@ void AudioManager::Startup() {
 }
 
 void AudioManager::setSoundVolume(float volume) {
-    Audio::get().setVolume(Audio::Group::Sounds, decibels(volume));
+    Audio::get().setVolume(sounds_group, decibels(volume));
 }
 
 void AudioManager::setMusicVolume(float volume) {
-    Audio::get().setVolume(Audio::Group::Music, decibels(volume));
+    Audio::get().setVolume(music_group, decibels(volume));
 }
 
 void AudioManager::playMusic(bool value) {

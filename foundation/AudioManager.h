@@ -48,7 +48,10 @@ private:
 
     void play(const char* clip, Haptic haptic = nullptr);
 
+    static constexpr Audio::Group sounds_group = Audio::Group::Sounds;
+    static constexpr Audio::Group music_group = Audio::Group::Music;
+
     ManagerStatus currentStatus = ManagerStatus::Shutdown;
-    AudioSource audioSource;
-    AudioSource audioSource_music{Audio::Group::Music, "music", true};
+    AudioSource audioSource{sounds_group, {}, false};
+    AudioSource audioSource_music{music_group, "music", true};
 };

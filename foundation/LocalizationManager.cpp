@@ -10,10 +10,10 @@
 #include "progression/ChallengeManager.h"
 #include "progression/CurrencyManager.h"
 #include "progression/EventsManager.h"
+#include "progression/ShoppingManager.h"
 #include "quiz/MoneyTree.h"
 #include "quiz/Parser.h"
 #include "shell/MainMenuManager.h"
-#include "progression/ShoppingManager.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #include "foundation/Toast.h"
 
 #include "duel/NetworkController.h"
-#include "platform/Toasts.h"
 #include "platform/GameServices.h"
+#include "platform/Toasts.h"
 
 void Toast::awake() {
     Instance = this;

@@ -10,6 +10,7 @@
 #include "shell/BackMainMenu.h"
 #include "shell/MainMenuButtonManager.h"
 #include "shell/MainMenuManager.h"
+#include "shell/MenuDialogCloser.h"
 #include "shell/ScreenshotNow.h"
 
 namespace {
@@ -61,6 +62,12 @@ void buttons(Scene& scene) {
     scene.button("menu.logo").onClick([&] { buttons.logoClick(); });
     scene.button("menu.exit").onClick([&] { buttons.ExitGame(); });
     scene.add<BackMainMenu>("menu", {.exitButton = scene.button("menu.exit")});
+
+    MenuDialogCloser::View covering;
+    for (const char* name :
+         {"settings", "language", "difficulty", "game_mode", "add_question", "leaderboards", "achievements"})
+        covering.dialogs.push_back(scene.node(name));
+    scene.add<MenuDialogCloser>("managers", covering);
 
     auto& sharing = scene.add<ScreenshotNow>("managers");
     scene.button("menu.share").onClick([&] { sharing.InviteFriend(); });

@@ -1,5 +1,6 @@
 #include "app/wiring/Wiring.h"
 
+#include "foundation/ui/TextBackgroundResizer.h"
 #include "foundation/ui/UIAnimation.h"
 #include "platform/Deployment.h"
 #include "progression/AdsManager.h"
@@ -30,10 +31,18 @@ void heartsAndBonus(Scene& scene) {
     scene.button("gems_bonus.collect").onClick([&] { rewards.OnGemsBonusDialogCloseClick(); });
 }
 
+void offer(Scene& scene, const std::string& name, int gems) {
+    const Text amount = scene.text(name + ".amount");
+    amount.setText(gain(gems));
+    // The padding has room for the gem beside the amount.
+    scene.add<TextBackgroundResizer>(
+        name, {.sourceText = amount, .background = scene.node(name + ".tag"), .padding = {156, 24}, .maxSize = {324, 96}});
+}
+
 void gemsShop(Scene& scene) {
     Wiring::animateDialog(scene, "gems_shop");
-    scene.text("gems_shop.daily.amount").setText(gain(GemsManager::DAILY_FREE_GEMS));
-    scene.text("gems_shop.video.amount").setText(gain(GemsManager::AD_REWARD_GEM_COUNT));
+    offer(scene, "gems_shop.daily", GemsManager::DAILY_FREE_GEMS);
+    offer(scene, "gems_shop.video", GemsManager::AD_REWARD_GEM_COUNT);
 
     auto& gems = scene.add<GemsManager>("managers", {
         .GemsShopDialog = scene.node("gems_shop"),

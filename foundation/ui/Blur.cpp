@@ -68,11 +68,11 @@ void Blur::GaussianBlur(Pixels& tex2D) {
              {&m_red, &m_green, &m_blue, &m_alpha, &blurredRed, &blurredGreen, &blurredBlue, &blurredAlpha})
             *channel = std::make_unique_for_overwrite<std::int32_t[]>(_PixelCount);
 
-    Pixels::Pixel* const raw = tex2D.data.data();
+    Pixels::Pixel* const _RawTextureData = tex2D.data.data();
     parallelFor(_PixelCount, allWorkers(), [&](int begin, int end) {
         std::int32_t *red = m_red.get(), *green = m_green.get(), *blue = m_blue.get(), *alpha = m_alpha.get();
         for (int i = begin; i < end; ++i) {
-            const Pixels::Pixel pixel = raw[i];
+            const Pixels::Pixel pixel = _RawTextureData[i];
             red[i] = pixel.r;
             green[i] = pixel.g;
             blue[i] = pixel.b;
@@ -88,7 +88,7 @@ void Blur::GaussianBlur(Pixels& tex2D) {
     parallelFor(_PixelCount, allWorkers(), [&](int begin, int end) {
         const std::int32_t *red = blurredRed.get(), *green = blurredGreen.get(), *blue = blurredBlue.get(),
                            *alpha = blurredAlpha.get();
-        Pixels::Pixel* const pixels = raw;
+        Pixels::Pixel* const pixels = _RawTextureData;
         for (int i = begin; i < end; ++i)
             pixels[i] = {toByte(red[i]), toByte(green[i]), toByte(blue[i]), toByte(alpha[i])};
     });

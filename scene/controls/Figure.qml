@@ -1,8 +1,7 @@
 import QtQuick
 
 // A number, an amount, a code or somebody's name: it reads the same way in every language.
-Label {
-    keepsDirection: true
+OnlyRightToLeftText {
     weight: Font.ExtraBold
     maxLines: 1
 }

@@ -25,7 +25,10 @@ Dialog {
             height: 216
             opacity: take.interactable ? 1 : 0.45
         }
+        // Sized to the amount by the game.
+        Panel { objectName: ".tag"; anchors.centerIn: gain; radius: height / 2; color: Theme.panel }
         Row {
+            id: gain
             anchors.horizontalCenter: parent.horizontalCenter
             y: 336
             spacing: Theme.step

@@ -186,6 +186,21 @@ TEST(RoomLinks, TheOwnInvitationLeadsOutOfAGameAndIntoTheRoom) {
     EXPECT_FALSE(game.isShown("room_link"));
 }
 
+TEST(RoomLinks, ADialogOfTheMenuGivesWayToTheDuel) {
+    const std::pair<const char*, const char*> dialogs[] = {{"menu.settings", "settings"},
+                                                           {"menu.language", "language"},
+                                                           {"menu.mode_help", "game_mode"},
+                                                           {"menu.leaderboards", "leaderboards"}};
+    for (const auto& [button, dialog] : dialogs) {
+        Game game;
+        game.tap(button).wait(1).rooms.peerWaits("Nora", {}, "AB12CD");
+        ASSERT_TRUE(game.isShown(dialog)) << dialog;
+        game.link("corvantiske://redirect?room=AB12CD");
+        EXPECT_TRUE(game.wait(3).isShown("duel.opponent")) << dialog;
+        EXPECT_FALSE(game.isShown(dialog)) << dialog;
+    }
+}
+
 TEST(RoomLinks, OneThatCannotConnectLeavesThePlayerOnAMenu) {
     Game game;
     game.startClassic().device.online = false;

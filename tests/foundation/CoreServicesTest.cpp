@@ -2,6 +2,7 @@
 #include "foundation/FrameRateManager.h"
 #include "foundation/Log.h"
 #include "foundation/PrefsController.h"
+#include "foundation/Toast.h"
 #include "platform/engine/Time.h"
 #include "quiz/Parser.h"
 #include "tests/support/FakeHaptics.h"
@@ -51,9 +52,26 @@ TEST(StartUp, LogsItsProgressButNoDebugLines) {
     Log::D("shown");
 
     EXPECT_EQ(game.log.count("Progress: "), 1);
+    EXPECT_TRUE(game.log.contains("Progress: 3/3"));
     EXPECT_EQ(game.log.count("All managers started up"), 1);
     EXPECT_FALSE(game.log.contains("hidden"));
     EXPECT_TRUE(game.log.contains("shown"));
+}
+
+TEST(OnlineToasts, NameEveryCauseUnlessThereIsNoNetworkAtAll) {
+    Game game({.deployment = {{"sign_in", "prompt"}}});
+    const auto toasts = [&] {
+        Toast::Instance->ToastOnlineDisconect();
+        std::vector<std::string> shown;
+        for (game.wait(1); game.isShown("toast"); game.wait(2.2))
+            shown.push_back(game.text("toast.text"));
+        return shown;
+    };
+
+    EXPECT_EQ(toasts(), (std::vector<std::string>{"Game servers unavailable. Try restart game.",
+                                                  "Google Play Authentication failed! Try restart game."}));
+    game.device.online = false;
+    EXPECT_EQ(toasts(), std::vector<std::string>{"Disconnected from the Server. Check your internet connection!"});
 }
 
 /// Moves when the test says that a frame took time, and when it is waited on.

@@ -1,3 +1,4 @@
+#include "foundation/PrefsController.h"
 #include "platform/Pictures.h"
 #include "platform/desktop/Disk.h"
 #include "platform/local/Accounts.h"
@@ -99,6 +100,13 @@ TEST(GameServices, DuelResultsAddUpAcrossRuns) {
                                      {"legend", 14},
                                      {"online_mode_god", 2}}));
     EXPECT_TRUE(game.isShown("menu.account.wreath1"));
+}
+
+TEST(GameServices, WinningsReachTheirLeaderboard) {
+    Game game({.stored = {{"TOTAL_MONEY_WIN_LONG", "200"}}});
+    PrefsController::increaseTotalScoreSingle(500);
+    game.tap("menu.leaderboards").wait(1);
+    EXPECT_THAT(game.text("leaderboards.row.0.score"), testing::EndsWith("700"));
 }
 
 TEST(GameServices, TheScreensShowEveryProfileWithItsBestScore) {

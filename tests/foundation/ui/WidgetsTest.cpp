@@ -79,6 +79,14 @@ TEST(ProgressRing, TruncatesItsPercentageAndRunsItsDotClockwise) {
     EXPECT_NEAR(dot.position().y, -5.2, 0.1);
 }
 
+TEST(TextBackground, FollowsTheWidthOfItsText) {
+    Game game;
+    game.tap("menu.gems_shop").wait(1);
+    const auto width = [](const std::string& name) { return Scene::get().node(name).size().x; };
+    EXPECT_GT(width("gems_shop.daily.tag"), width("gems_shop.video.tag")) << "+10 is wider than +5";
+    EXPECT_GT(width("gems_shop.video.tag"), width("gems_shop.video.amount") + width("gems_shop.video.gem"));
+}
+
 TEST(AutoPaste, TakesOnlyLettersAndDigits) {
     Game game;
     const InputField field = Scene::get().inputField("add_question.a");
