@@ -137,7 +137,7 @@ void NetworkController::PlayGlobal() {
 void NetworkController::OnBattleButtonClick() {
     if (!canSearch())
         return;
-    prepareSearch(isPlayerWithFriend ? "online_game_search_friend" : "online_game_search");
+    prepareSearch("online_game_search");
     enterSearch(JoinPause());
 }
 
@@ -187,8 +187,8 @@ Routine NetworkController::JoinPause() {
 
 Routine NetworkController::JoinPauseWithFriend(bool isOwner) {
     co_await RealSeconds(1);
-    lastGameWithFriendRoomId = isOwner ? PrefsController::getDuelWithFriendGeneratedRoomId()
-                                       : PrivateRoomManager::Instance->GetInputRoomId();
+    lastGameWithFriendRoomId =
+        isOwner ? PrefsController::getDuelWithFriendGeneratedRoomId() : PrivateRoomManager::Instance->GetInputRoomId();
     JoinOrCreatePrivateRoom(lastGameWithFriendRoomId);
 }
 

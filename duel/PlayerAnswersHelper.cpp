@@ -22,9 +22,18 @@ Routine finish(Tween tween) {
 
 } // namespace
 
-void PlayerAnswersHelper::answer(const Side& side, bool isCorrect, int score) {
+void PlayerAnswersHelper::playerAnswer(bool isCorrect, int score) {
+    writeVerdict(view.player, isCorrect, score);
+    showPlayerIcon(isCorrect);
+}
+
+void PlayerAnswersHelper::oponentAnswer(bool isCorrect, int score) {
+    writeVerdict(view.opponent, isCorrect, score);
+    showOpponentIcon(isCorrect);
+}
+
+void PlayerAnswersHelper::writeVerdict(const Side& side, bool isCorrect, int score) {
     setAnswer(isCorrect, side.avatarBorderImg);
-    startRoutine(ShowIcon(side, isCorrect));
     side.aswerScore.setColor(score > 0 ? green : red);
     side.aswerScore.setText("+" + std::to_string(score));
 }

@@ -25,8 +25,10 @@ public:
 
     explicit PlayerAnswersHelper(View view) : view(std::move(view)) {}
 
-    void playerAnswer(bool isCorrect, int score) { answer(view.player, isCorrect, score); }
-    void oponentAnswer(bool isCorrect, int score) { answer(view.opponent, isCorrect, score); }
+    void playerAnswer(bool isCorrect, int score);
+    void oponentAnswer(bool isCorrect, int score);
+    void showPlayerIcon(bool isCorrect) { startRoutine(ShowIcon(view.player, isCorrect)); }
+    void showOpponentIcon(bool isCorrect) { startRoutine(ShowIcon(view.opponent, isCorrect)); }
     void hidePlayerIcon() const { HideIcon(view.player); }
     void hideOpponentIcon() const { HideIcon(view.opponent); }
     void resetAnswers() const;
@@ -38,7 +40,7 @@ public:
 private:
     void onDisable() override;
 
-    void answer(const Side& side, bool isCorrect, int score);
+    static void writeVerdict(const Side& side, bool isCorrect, int score);
     static void setAnswer(bool isCorrect, const Image& border);
     Routine ShowIcon(Side side, bool isCorrect) const;
     Routine landPoints(Text total) const;

@@ -66,6 +66,10 @@ bool CountdownRing::step() {
 
 void CountdownRing::setFill(float amount) const {
     view.field.setFillAmount(amount);
+    DotChange(amount);
+}
+
+void CountdownRing::DotChange(float amount) const {
     view.dot_end.setPosition(Vec2{std::sin(fullTurn * amount), std::cos(fullTurn * amount)} * radius);
 }
 

@@ -29,6 +29,7 @@ public:
 
 private:
     void setFill(float amount) const;
+    void DotChange(float amount) const;
     void setRingColor(Color color) const;
 
     Component& owner;

@@ -18,7 +18,8 @@ constexpr int mostSilentPulses = 3;
 /// Room for the largest event that the service relays.
 constexpr quint64 largestMessage = 32 * 1024;
 constexpr std::chrono::milliseconds startUpPoll{50};
-constexpr int mostStartUpPolls = 60;
+/// Ten seconds, which a busy machine may need to start a program.
+constexpr int mostStartUpPolls = 200;
 
 QUrl addressOf(const std::string& region) {
     const Json& rooms = Deployment::get().value("rooms");

@@ -11,6 +11,7 @@ FieldControl {
     property alias icon: glyph.name
     property real textSize: Theme.textBody
     property bool centred: false
+    property bool capitals: false
     readonly property bool tall: height > Theme.buttonHeight * 1.25
     readonly property real iconRoom: glyph.name ? glyph.width + Theme.gap : 0
 
@@ -58,7 +59,7 @@ FieldControl {
         wrapMode: field.tall ? TextInput.Wrap : TextInput.NoWrap
         horizontalAlignment: field.centred ? TextInput.AlignHCenter : Stage.mirrored ? TextInput.AlignRight : TextInput.AlignLeft
         verticalAlignment: field.tall ? TextInput.AlignTop : TextInput.AlignVCenter
-        font { family: "Manrope"; pixelSize: field.textSize; weight: Font.DemiBold }
+        font { family: "Manrope"; pixelSize: field.textSize; weight: Font.DemiBold; capitalization: field.capitals ? Font.AllUppercase : Font.MixedCase }
         color: Theme.ink
         selectionColor: Theme.sky
         selectedTextColor: Theme.dark

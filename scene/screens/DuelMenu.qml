@@ -175,6 +175,7 @@ Item {
                 implicitHeight: 162
                 centred: true
                 textSize: Theme.textHero
+                capitals: true
                 maximumLength: 12
                 placeholderKey: "duel_code"
             }

@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr char lostConnection[] = "The connection was lost, and the duel with it.";
+constexpr char lostConnection[] = "The connection was lost,\nand the duel with it.";
 constexpr char opponentLeft[] = "Your opponent has left. The duel is yours!";
 
 /// From the duel menu: nothing of an earlier duel shows up in a new one.
@@ -36,7 +36,10 @@ TEST(DuelEndings, GivingUpIsAskedOnlyWhileAnsweringAndCountsAsALoss) {
 }
 
 TEST(DuelEndings, AnOpponentWhoLeavesLosesAndTakesThePendingAnswerAlong) {
-    Duel game({.stored = {{"CHALLENGE_LAST_DATE", "2026-12-26"}, {"CHALLENGE_CURRENT_ID", 3}, {"CHALLANGE_ACHIEVED", 3}, {"CHALLANGE_MULTIPLAYER_WINS", 2}}});
+    Duel game({.stored = {{"CHALLENGE_LAST_DATE", "2026-12-26"},
+                          {"CHALLENGE_CURRENT_ID", 3},
+                          {"CHALLANGE_ACHIEVED", 3},
+                          {"CHALLANGE_MULTIPLAYER_WINS", 2}}});
     game.meetAsMaster().answer(true).rooms.peerLeaves();
     game.waitFor("duel_win.exit", 1);
     EXPECT_EQ(game.text("duel_win.text"), opponentLeft);

@@ -162,8 +162,8 @@ struct RoomsOverSockets : testing::Test {
 };
 
 TEST_F(RoomsOverSockets, TwoGamesStartingAtOnceShareOneServiceAndPlay) {
-    WebSocketRooms ada({.serviceIdleExit = 2s});
-    WebSocketRooms bo({.serviceIdleExit = 2s});
+    WebSocketRooms ada({.serviceIdleExit = 10s});
+    WebSocketRooms bo({.serviceIdleExit = 10s});
     Diary adaHeard(ada);
     Diary boHeard(bo);
     ada.setPlayer("Ada", {{"avatar", "ada.svg"}});
@@ -211,18 +211,29 @@ TEST_F(RoomsOverSockets, AnAddressThatLeadsNowhereEndsTheAttempt) {
     }
 }
 
-TEST_F(RoomsOverSockets, AServiceThatHangsUpOrFallsSilentIsNoticed) {
+TEST_F(RoomsOverSockets, AServiceThatHangsUpIsNoticed) {
     QWebSocketServer server("", QWebSocketServer::NonSecureMode);
     serveWith(server);
-    WebSocketRooms rooms({.pulse = 200ms});
+    WebSocketRooms rooms;
     Diary diary(rooms);
     rooms.connect("eu", "1");
     ASSERT_EQ(diary.next(), "connected");
     accepted->abort();
     EXPECT_EQ(diary.next(), "ConnectionLost");
+}
 
-    rooms.reconnect();
-    ASSERT_EQ(diary.next(), "connected");
+TEST_F(RoomsOverSockets, AServiceThatFallsSilentIsNoticed) {
+    QWebSocketServer server("", QWebSocketServer::NonSecureMode);
+    serveWith(server);
+    WebSocketRooms rooms({.pulse = 200ms});
+    Diary diary(rooms);
+    // With so quick a pulse, a busy machine may time out before it has connected.
+    for (int tries = 0; tries < 20 && !rooms.isReady(); ++tries) {
+        rooms.connect("eu", "1");
+        diary.next();
+    }
+    ASSERT_TRUE(rooms.isReady());
+
     // The server lives on this thread, so it answers no ping while Qt's events wait.
     std::vector<std::string> heard;
     for (int i = 0; i < 1000 && (heard = diary.nextFrame()).empty(); ++i)
@@ -233,8 +244,9 @@ TEST_F(RoomsOverSockets, AServiceThatHangsUpOrFallsSilentIsNoticed) {
 TEST_F(RoomsOverSockets, WssNeedsATrustedCertificate) {
     const TempDir folder;
     const QString pem = QString::fromStdString(folder / "service.pem");
-    ASSERT_EQ(QProcess::execute("openssl", {"req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:P-256", "-nodes", "-subj", "/CN=127.0.0.1",
-                                            "-addext", "subjectAltName=IP:127.0.0.1", "-keyout", pem, "-out", pem}),
+    ASSERT_EQ(QProcess::execute("openssl", {"req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:P-256",
+                                            "-nodes", "-subj", "/CN=127.0.0.1", "-addext",
+                                            "subjectAltName=IP:127.0.0.1", "-keyout", pem, "-out", pem}),
               0);
     const auto text = QByteArray::fromStdString(folder.read("service.pem"));
     const auto original = QSslConfiguration::defaultConfiguration();

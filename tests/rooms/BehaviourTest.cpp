@@ -40,8 +40,8 @@ protected:
         return peers;
     }
 
-    /// May be changed before the first player connects.
-    rooms::Limits limits{.hello = 1min, .silence = 1min};
+    /// May be changed before the first player connects. As they stand, none depends on the machine's speed.
+    rooms::Limits limits{.creditsPerSecond = 1, .hello = patience, .silence = patience, .farewell = patience};
 
 private:
     void start() {
@@ -121,7 +121,7 @@ TEST_P(Behaviour, TheLongestWaitingRoomIsFilledFirst) {
 
 TEST_P(Behaviour, OtherAppsRegionsAndVersionsNeverMeetWhateverTheirNames) {
     const std::vector<std::array<std::string, 3>> lobbies{
-        {"a", "b", "c"},   {"x", "b", "c"},   {"a", "x", "c"},   {"a", "b", "x"}, {"a.b", "c", "d"}, {"a", "b.c", "d"},
+        {"a", "b", "c"},   {"x", "b", "c"},   {"a", "x", "c"},  {"a", "b", "x"},  {"a.b", "c", "d"}, {"a", "b.c", "d"},
         {"a:b", "c", "d"}, {"a", "b:c", "d"}, {"ab", "c", "d"}, {"a", "bc", "d"}, {"*", "*", "*"}};
     const std::string room = "'); redis.call('FLUSHALL') -- %s \\ \"";
     std::vector<Peer> peers;
@@ -182,7 +182,7 @@ TEST_P(Behaviour, RacingRequestsNeverOverfillARoomOrSeatAPlayerTwice) {
 }
 
 TEST_P(Behaviour, APlayerWhoHangsUpOrFallsSilentHasLeft) {
-    limits.silence = 500ms;
+    limits.silence = 3s;
     Pair abrupt = pair("abrupt");
     abrupt.guest.hangUp();
     EXPECT_EQ(abrupt.host.receive()["op"], "player_left");
@@ -280,7 +280,7 @@ TEST_P(Behaviour, ASlowReaderIsDroppedInsteadOfQueuedFor) {
 }
 
 TEST_P(Behaviour, ThereIsLittleTimeToSayHello) {
-    limits.hello = 500ms;
+    limits.hello = 3s;
     Peer punctual = player();
     Peer mute(nextPort());
     Peer upgraded(nextPort());

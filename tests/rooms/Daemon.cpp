@@ -3,6 +3,7 @@
 #include "tests/rooms/Peer.h"
 
 #include <csignal>
+#include <fcntl.h>
 #include <filesystem>
 #include <sys/prctl.h>
 #include <sys/wait.h>
@@ -22,7 +23,7 @@ Daemon Daemon::rooms(std::uint16_t port, std::vector<std::string> options) {
     return daemon;
 }
 
-Daemon::Daemon(const std::vector<std::string>& command, int terminal) {
+Daemon::Daemon(const std::vector<std::string>& command, int terminal, const std::string& log) {
     std::vector<char*> arguments;
     for (const std::string& word : command)
         arguments.push_back(const_cast<char*>(word.c_str()));
@@ -37,6 +38,8 @@ Daemon::Daemon(const std::vector<std::string>& command, int terminal) {
             dup2(terminal, STDIN_FILENO);
             dup2(terminal, STDOUT_FILENO);
         }
+        if (!log.empty())
+            dup2(open(log.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600), STDERR_FILENO);
         execvp(arguments[0], arguments.data());
         _exit(127);
     }

@@ -12,8 +12,8 @@ public:
     static Daemon redis(std::uint16_t port, const std::string& password = {});
     static Daemon rooms(std::uint16_t port, std::vector<std::string> options = {});
 
-    /// A `terminal` descriptor becomes its standard input and output.
-    explicit Daemon(const std::vector<std::string>& command, int terminal = -1);
+    /// A `terminal` descriptor becomes its standard input and output, and the file `log` its standard error.
+    explicit Daemon(const std::vector<std::string>& command, int terminal = -1, const std::string& log = {});
     Daemon(Daemon&& other) noexcept;
     ~Daemon();
 

@@ -9,7 +9,6 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
-constexpr std::chrono::seconds patience{10};
 
 sockaddr_in loopback(std::uint16_t port) {
     return {.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
@@ -130,14 +129,15 @@ std::optional<std::string> Peer::read(std::size_t size) {
 }
 
 std::uint16_t freePort() {
-    const int probe = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    // Left open: a socket that is bound but does not listen keeps the port, yet lets a server that asks for it have it.
+    const int holder = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const int on = 1;
+    setsockopt(holder, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
     auto address = loopback(0);
     socklen_t size = sizeof address;
-    const bool isBound = bind(probe, reinterpret_cast<sockaddr*>(&address), size) == 0;
-    getsockname(probe, reinterpret_cast<sockaddr*>(&address), &size);
-    close(probe);
-    if (!isBound)
+    if (bind(holder, reinterpret_cast<sockaddr*>(&address), size) != 0)
         throw std::runtime_error("No free port");
+    getsockname(holder, reinterpret_cast<sockaddr*>(&address), &size);
     return ntohs(address.sin_port);
 }
 

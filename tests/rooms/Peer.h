@@ -8,8 +8,11 @@
 
 using nlohmann::json;
 
+/// How long a test waits for another thread or process. Only a failing test spends it, so it suits the busiest machine.
+inline constexpr std::chrono::seconds patience{60};
+
 /// A blocking WebSocket client with no library under it, so that it can also break every rule. It answers pings only
-/// while it is waiting for a message, and throws when ten seconds of waiting bring nothing.
+/// while it is waiting for a message, and throws when its patience runs out.
 class Peer {
 public:
     enum Opcode : std::uint8_t { Text = 1, Binary = 2, Close = 8, Ping = 9, Pong = 10 };
@@ -48,7 +51,7 @@ private:
     std::chrono::steady_clock::time_point deadline;
 };
 
-/// A loopback port that nobody listens on at the moment.
+/// A loopback port that nobody listens on, and that the system gives to nobody else until the tests end.
 std::uint16_t freePort();
-/// Throws when ten seconds pass without anybody listening.
+/// Throws when nobody has begun to listen in time.
 void awaitListener(std::uint16_t port);

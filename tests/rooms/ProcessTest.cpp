@@ -22,9 +22,9 @@ TEST(RoomsProcess, SaysGoodbyeOnSigtermWithoutMakingAnybodyAWinner) {
 
 TEST(RoomsProcess, ExitsWhenIdleButNotUnderAPlayer) {
     const auto port = freePort();
-    Daemon service = Daemon::rooms(port, {"--exit-when-idle", "1"});
+    Daemon service = Daemon::rooms(port, {"--exit-when-idle", "3"});
     Peer peer = welcomed(port);
-    std::this_thread::sleep_for(1300ms);
+    std::this_thread::sleep_for(3300ms);
     EXPECT_EQ(peer.create("room")["op"], "joined");
     peer.hangUp();
     EXPECT_EQ(service.exitStatus(), 0);

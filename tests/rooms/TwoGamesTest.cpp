@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <iostream>
 #include <sys/socket.h>
 #include <thread>
 #include <unistd.h>
@@ -21,17 +22,19 @@ public:
         if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0)
             throw std::runtime_error("No socket pair");
         terminal = ends[0];
-        process.emplace(std::vector<std::string>{Daemon::program("corvantiske-drive"), "--profile", profile, "--data-dir",
-                                                 folder / "data", "--accounts", folder / "accounts.sqlite", "--locale",
-                                                 "en_US", "--remote-config", folder / "remote.json", "--rooms",
-                                                 "ws://" + loopbackAddress(port)},
-                        ends[1]);
+        process.emplace(std::vector<std::string>{Daemon::program("corvantiske-drive"), "--profile", profile,
+                                                 "--data-dir", folder / "data", "--accounts",
+                                                 folder / "accounts.sqlite", "--locale", "en_US", "--remote-config",
+                                                 folder / "remote.json", "--rooms", "ws://" + loopbackAddress(port)},
+                        ends[1], folder / "log");
         close(ends[1]);
     }
 
     ~GameProcess() {
         process.reset();
         close(terminal);
+        if (testing::Test::HasFailure())
+            std::cerr << folder.filename() << " logged:\n" << std::ifstream(folder / "log").rdbuf();
         std::filesystem::remove_all(folder);
     }
 
@@ -51,33 +54,70 @@ public:
         return reply;
     }
 
-    /// Lets a little time pass, also for the network, and looks at the screen.
-    void step() {
-        std::this_thread::sleep_for(std::chrono::milliseconds(3));
-        tell("wait 0.2");
-        screen = tell("dump");
-    }
     bool offers(const std::string& control) const { return screen.at("controls").contains(control); }
     std::string text(const std::string& label) const { return screen.at("texts").value(label, ""); }
 
     void waitFor(const std::string& control) {
-        for (int steps = 0; step(), !offers(control); ++steps)
-            if (steps > 500)
-                throw std::runtime_error("Waited in vain for " + control + ": " + screen["controls"].dump());
+        runUntil([&] { return offers(control); });
     }
     void tap(const std::string& control) {
         waitFor(control);
         tell("tap " + control);
     }
 
+    /// A search's bot is due only some seconds after this, so another player has as long as the game stands still.
+    void waitForSeat() {
+        ++seatsTaken;
+        runUntil([&] { return timesLogged("Join room.") == seatsTaken; });
+    }
+    void waitForOpponent() {
+        runUntil([&] { return !text("duel.opponent.name").empty(); }, true);
+    }
+
+    /// Plays one round up to the sending of the answer, and returns what was asked. Nothing once the duel is over.
+    std::optional<std::string> playRound(const std::string& answer) {
+        runUntil([&] { return offers(answer) || offers("duel_win.exit") || offers("duel_lose.exit"); });
+        if (!offers(answer))
+            return {};
+        std::string asked = text("duel.question");
+        for (const char* control : {"duel.answer.0", "duel.answer.1", "duel.answer.2", "duel.answer.3"})
+            asked += " | " + screen["controls"][control].get<std::string>();
+        tell("tap " + answer);
+        tell("wait 3.2");
+        return asked;
+    }
+
     nlohmann::json screen;
 
 private:
+    /// The game's time flies, except while it waits for a message with a deadline: then it crawls, so that a slow
+    /// machine brings no bot and makes no opponent look silent.
+    void runUntil(const std::function<bool()>& done, bool isBotDue = false) {
+        const auto deadline = std::chrono::steady_clock::now() + patience;
+        while (screen = tell("dump"), !done()) {
+            if (std::chrono::steady_clock::now() > deadline)
+                throw std::runtime_error("Stuck at " + screen.dump());
+            const bool crawls = isBotDue || !text("duel.waiting.text").empty();
+            std::this_thread::sleep_for(std::chrono::milliseconds(crawls ? 100 : 3));
+            tell(crawls ? "wait 0.01" : "wait 0.5");
+        }
+    }
+
+    int timesLogged(const std::string& message) const {
+        std::ifstream log(folder / "log");
+        int times = 0;
+        for (std::string line; std::getline(log, line);)
+            times += line.ends_with(message);
+        return times;
+    }
+
     std::filesystem::path folder;
     int terminal;
+    int seatsTaken = 0;
     std::optional<Daemon> process;
 };
 
+/// The games take turns, each running until it has sent what the other needs next.
 struct TwoGames : testing::Test {
     void SetUp() override {
         for (GameProcess* game : both) {
@@ -86,16 +126,11 @@ struct TwoGames : testing::Test {
         }
     }
 
-    /// Keeps the two clocks together.
-    void runUntil(const std::function<bool(GameProcess&)>& done) {
-        for (int steps = 0; steps < 3000; ++steps) {
-            anna.step();
-            boris.step();
-            const bool isAnnaDone = done(anna);
-            if (done(boris) && isAnnaDone)
-                return;
-        }
-        throw std::runtime_error("Stuck at " + anna.screen.dump() + " and " + boris.screen.dump());
+    /// Both are searching. Anna gets to the room first, and so asks the questions.
+    void meet() {
+        anna.waitForSeat();
+        boris.waitForSeat();
+        anna.waitForOpponent();
     }
 
     std::uint16_t port = freePort();
@@ -106,30 +141,19 @@ struct TwoGames : testing::Test {
 };
 
 TEST_F(TwoGames, PlayAWholeDuelAfterARandomMatch) {
-    // Frame by frame, so that the first has a room long before its bot is due.
-    for (GameProcess* game : both) {
-        game->tell("tap duel_menu.play");
-        game->tell("wait 1");
-        for (int frame = 0; frame < 40; ++frame) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-            game->tell("wait 0.02");
-        }
+    for (GameProcess* game : both)
+        game->tap("duel_menu.play");
+    meet();
+
+    int rounds = 0;
+    for (;; ++rounds) {
+        const auto asked = anna.playRound("duel.answer.0");
+        ASSERT_EQ(boris.playRound("duel.answer.1"), asked);
+        if (!asked)
+            break;
     }
 
-    std::map<GameProcess*, std::vector<std::string>> asked;
-    runUntil([&](GameProcess& game) {
-        if (game.offers("duel.answer.0")) {
-            std::string question = game.text("duel.question");
-            for (const char* answer : {"duel.answer.0", "duel.answer.1", "duel.answer.2", "duel.answer.3"})
-                question += " | " + game.screen["controls"][answer].get<std::string>();
-            asked[&game].push_back(question);
-            game.tell(&game == &anna ? "tap duel.answer.0" : "tap duel.answer.1");
-        }
-        return game.offers("duel_win.exit") || game.offers("duel_lose.exit");
-    });
-
-    EXPECT_GE(asked[&anna].size(), 10);
-    EXPECT_EQ(asked[&anna], asked[&boris]);
+    EXPECT_GE(rounds, 10);
     GameProcess& winner = anna.offers("duel_win.exit") ? anna : boris;
     GameProcess& loser = &winner == &anna ? boris : anna;
     ASSERT_TRUE(winner.offers("duel_win.exit") && loser.offers("duel_lose.exit"));
@@ -144,7 +168,6 @@ TEST_F(TwoGames, PlayAWholeDuelAfterARandomMatch) {
 }
 
 TEST_F(TwoGames, MeetByCodeLoseTheServiceAndMeetAgainByLink) {
-    const auto isAsked = [](GameProcess& game) { return game.offers("duel.answer.0"); };
     const std::string code = anna.tell("get DUEL_WITH_FRIEND_GENERATED_ROOM_ID")["value"];
     for (const char* control : {"duel_menu.friend", "duel_menu.choose.create", "duel_menu.create.start"})
         anna.tap(control);
@@ -152,19 +175,22 @@ TEST_F(TwoGames, MeetByCodeLoseTheServiceAndMeetAgainByLink) {
         boris.tap(control);
     boris.tell("type " + code);
     boris.tap("duel_menu.join.connect");
-    runUntil(isAsked);
+    meet();
+    for (GameProcess* game : both)
+        game->waitFor("duel.answer.0");
 
     // A new one at once, or the games would start their own.
     service.reset();
     service.emplace(Daemon::rooms(port));
-    runUntil([](GameProcess& game) { return game.offers("duel_lose.exit"); });
     for (GameProcess* game : both) {
+        game->tap("duel_lose.exit");
         EXPECT_EQ(game->tell("get DUEL_GAMES_LOSE")["value"], 1);
-        game->tell("tap duel_lose.exit");
         game->tell("link corvantiske://redirect?room=" + code);
     }
-    runUntil(isAsked);
-    EXPECT_EQ(anna.text("duel.question"), boris.text("duel.question"));
+    meet();
+    const auto asked = anna.playRound("duel.answer.0");
+    ASSERT_TRUE(asked);
+    EXPECT_EQ(boris.playRound("duel.answer.0"), asked);
 }
 
 } // namespace
