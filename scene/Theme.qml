@@ -11,6 +11,8 @@ QtObject {
     readonly property color panelLight: "#27517A"
     // What lies sunk into a panel: tracks, fields, tiles.
     readonly property color well: "#10263C"
+    // Where an answer or a player is yet to come.
+    readonly property color emptySeat: "#730B1826"
     readonly property color backdrop: "#E0050C14"
     // Darkens a blurred copy of the screen.
     readonly property color blurShade: "#7A8694"

@@ -119,7 +119,7 @@ StateAnimator {
         anchors { fill: parent; topMargin: Theme.lip }
         visible: plate.presence < 1
         radius: Theme.corner
-        color: Qt.alpha(Theme.well, 0.55)
+        color: Theme.emptySeat
     }
     Panel {
         anchors { fill: button; margins: -9 }

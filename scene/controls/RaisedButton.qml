@@ -16,7 +16,7 @@ Tappable {
     readonly property bool dimmed: dimsWhenDisabled && !interactable
     // Whichever of the two text colours stands out against the face.
     readonly property color contentColor: dimmed ? Theme.muted : color.hsvValue > 0.7 ? Theme.dark : Theme.ink
-    readonly property color faceColor: dimmed ? Theme.well : hovered && interactable ? Qt.lighter(color, 1.12) : color
+    readonly property color faceColor: dimmed ? Qt.alpha(Theme.edge, 0.35) : hovered && interactable ? Qt.lighter(color, 1.12) : color
 
     implicitHeight: Theme.buttonHeight
 
@@ -36,7 +36,7 @@ Tappable {
         radius: button.radius
         color: button.faceColor
         sheen: 1.08
-        borderWidth: button.dimmed ? Theme.border : button.borderWidth
-        borderColor: button.dimmed ? Theme.edge : button.borderColor
+        borderWidth: button.borderWidth
+        borderColor: button.borderColor
     }
 }

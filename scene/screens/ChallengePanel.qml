@@ -8,6 +8,8 @@ import "../controls"
 Card {
     objectName: "challenge"
     implicitHeight: 192
+    // Dark enough for the sky-blue figures in the goal.
+    color: Theme.well
     borderColor: seal.visible ? Theme.right : Theme.edge
 
     TextRow {

@@ -114,6 +114,7 @@ Item {
 
             TextRow {
                 Layout.fillHeight: true
+                spacing: Theme.margin
 
                 Picture { implicitWidth: 360; implicitHeight: 360; flipped: Stage.mirrored; source: "mascot/pointing" }
                 Label { Layout.fillWidth: true; Layout.preferredHeight: 384; key: "duel_invitation"; align: RichText.Leading; size: Theme.textButton }

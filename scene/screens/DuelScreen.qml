@@ -102,7 +102,7 @@ Item {
     Card {
         anchors.fill: opponent
         visible: !opponent.visible
-        color: Qt.alpha(Theme.well, 0.55)
+        color: Theme.emptySeat
 
         Spinner { anchors.centerIn: parent; implicitWidth: 168; color: Theme.gold }
         Icon { anchors.centerIn: parent; width: 84; height: 84; name: "person"; color: Theme.muted }
@@ -200,7 +200,7 @@ Item {
             width: Theme.contentWidth
             height: 132
             radius: Theme.corner
-            color: Qt.alpha(Theme.well, 0.55)
+            color: Theme.emptySeat
         }
     }
     Item {
@@ -235,8 +235,8 @@ Item {
             x: Theme.margin
             y: screen.answersTop + index * screen.answerPitch
 
-            Pick { objectName: ".player"; x: Stage.mirrored ? 174 : 54 }
-            Pick { objectName: ".opponent"; x: Theme.contentWidth - (Stage.mirrored ? 54 : 174) }
+            Pick { objectName: ".player"; x: Stage.mirrored ? 174 : 60 }
+            Pick { objectName: ".opponent"; x: Theme.contentWidth - (Stage.mirrored ? 60 : 174) }
         }
     }
 

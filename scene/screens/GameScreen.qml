@@ -79,17 +79,6 @@ Item {
         }
     }
 
-    // The game may move the lifelines to the front of this column, which pushes the question and its answers down.
-    Column {
-        id: stack
-        x: Theme.margin
-        y: 420
-        spacing: Theme.gap
-
-        Item { id: questionRoom; width: Theme.contentWidth; height: 1248 }
-        LifelinePanel {}
-    }
-
     Card {
         id: card
         x: Theme.margin
@@ -194,6 +183,18 @@ Item {
                 }
             }
         }
+    }
+
+    // After the answers, so that Tab comes to those first.
+    // The game may move the lifelines to the front of this column, which pushes the question and its answers down.
+    Column {
+        id: stack
+        x: Theme.margin
+        y: 420
+        spacing: Theme.gap
+
+        Item { id: questionRoom; width: Theme.contentWidth; height: 1248 }
+        LifelinePanel {}
     }
 
     Repeater {

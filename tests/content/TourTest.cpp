@@ -292,7 +292,10 @@ void Tour::duels() {
     game.rooms.peerLeaves();
     visit(game.wait(1), "duel_win", "duel_win.exit");
     game.meetAsMaster().waitForAnswers().rooms.dropConnection();
-    visit(game.wait(1), "duel_lose", "duel_lose.exit");
+    visit(game.wait(1), "duel_lose", "duel_lose.exit").tap("menu.duel");
+    game.meetBot().answer(true).wait(1);
+    game.waitForAnswers().wait(4);
+    pass(game.answer(true).wait(2.2), "duel_bot");
 }
 
 void Tour::notices() {
