@@ -1,9 +1,9 @@
 #include "platform/desktop/ui/Artwork.h"
 
 #include "platform/PlatformLog.h"
+#include "platform/desktop/ui/PaintingCache.h"
 
 #include <QBuffer>
-#include <QCache>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QPainter>
@@ -15,8 +15,6 @@ namespace {
 
 QString assetsFolder;
 QHash<QString, std::shared_ptr<Artwork>> known;
-// Rows of a list and dialogs that open again ask for the same renderings.
-QCache<QString, QImage> renderings(3 << 20);
 
 QString fileOf(const QString& path) {
     if (path.split('/').contains(QStringLiteral("..")))
@@ -32,7 +30,6 @@ QString fileOf(const QString& path) {
 void Artwork::setAssetsFolder(const QString& folder) {
     assetsFolder = folder;
     known.clear();
-    renderings.clear();
 }
 
 std::shared_ptr<Artwork> Artwork::packaged(const QString& path) {
@@ -68,16 +65,13 @@ QImage Artwork::render(QSize size) {
         return image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
             .convertToFormat(QImage::Format_ARGB32_Premultiplied);
 
-    const QString key = QStringLiteral("%1 %2 %3").arg(size.width()).arg(size.height()).arg(file);
-    if (const QImage* cached = renderings.object(key))
-        return *cached;
-    QImage rendering(size, QImage::Format_ARGB32_Premultiplied);
-    rendering.fill(Qt::transparent);
-    QPainter painter(&rendering);
-    drawing->render(&painter);
-    painter.end();
-    renderings.insert(key, new QImage(rendering), rendering.sizeInBytes());
-    return rendering;
+    return PaintingCache::get(QStringLiteral("%1 %2 %3").arg(size.width()).arg(size.height()).arg(file), [&] {
+        QImage rendering(size, QImage::Format_ARGB32_Premultiplied);
+        rendering.fill(Qt::transparent);
+        QPainter painter(&rendering);
+        drawing->render(&painter);
+        return rendering;
+    });
 }
 
 Pixels pixelsOf(const QImage& image) {

@@ -2,6 +2,7 @@
 
 #include "platform/desktop/ui/Canvas.h"
 #include "platform/desktop/ui/ControlItem.h"
+#include "platform/desktop/ui/RasterItem.h"
 #include "platform/desktop/ui/Reach.h"
 #include "platform/engine/Time.h"
 
@@ -9,9 +10,12 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QSurfaceFormat>
+#include <malloc.h>
 
 namespace desktop {
 namespace {
+
+constexpr std::chrono::milliseconds paintingTime(10);
 
 ControlItem* controlAround(QQuickItem* item) {
     while (item && !qobject_cast<ControlItem*>(item))
@@ -32,6 +36,10 @@ void GameWindow::prepare(bool headless) {
     const bool chosen = qEnvironmentVariableIsSet("QT_QUICK_BACKEND") || qEnvironmentVariableIsSet("QSG_RHI_BACKEND");
     if (headless || (!chosen && QDir("/dev/dri").isEmpty(QDir::System)))
         qputenv("QT_QUICK_BACKEND", "software");
+    // Pictures come and go with every dialog. Handed back to the system each time, their pages cost more to get again
+    // than to paint.
+    mallopt(M_MMAP_THRESHOLD, 16 << 20);
+    mallopt(M_TRIM_THRESHOLD, 16 << 20);
     // The game paces its frames itself.
     QSurfaceFormat format;
     format.setSwapInterval(0);
@@ -43,6 +51,10 @@ GameWindow::GameWindow() : content(new Canvas(contentItem())) {
     const bool onDesktop = QGuiApplication::platformName() != u"offscreen";
     const QSize room = screen()->availableSize() * 0.92;
     setTitle(QStringLiteral("Corvantiske"));
+    connect(this, &QQuickWindow::beforeSynchronizing, [this] {
+        if (drawing)
+            RasterItem::paintUntil(QDeadlineTimer(paintingTime, Qt::PreciseTimer));
+    });
     setMinimumSize(Canvas::units / 4);
     resize(onDesktop && room.height() < half.height() ? half.scaled(room, Qt::KeepAspectRatio) : half);
     content->fitInto(size(), effectiveDevicePixelRatio());
@@ -55,6 +67,8 @@ void GameWindow::drawFrame() {
     drawing = true;
     QCoreApplication::sendEvent(this, &request);
     drawing = false;
+    // A screenshot, or a window that is uncovered, gets everything.
+    RasterItem::paintUntil(QDeadlineTimer::Forever);
 }
 
 bool GameWindow::event(QEvent* event) {

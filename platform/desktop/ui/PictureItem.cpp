@@ -1,6 +1,7 @@
 #include "platform/desktop/ui/PictureItem.h"
 
 #include "platform/desktop/ui/Artwork.h"
+#include "platform/desktop/ui/PaintingCache.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -103,19 +104,22 @@ RasterItem::Raster PanelItem::paint(QColor color, qreal pixelsPerUnit) {
     outline.adjust(border / 2, border / 2, -border / 2, -border / 2);
     const qreal corner = std::min({radius * pixelsPerUnit - border / 2, outline.width() / 2, outline.height() / 2});
 
-    QLinearGradient shade(0, 0, 0, pixels.height());
-    shade.setColorAt(0, color.lighter(qRound(sheen * 100)));
-    shade.setColorAt(1, color);
-
-    QImage image = blank(pixels);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(border > 0 ? QPen(hollow ? color : borderColor, border) : QPen(Qt::NoPen));
-    if (!hollow)
-        painter.setBrush(sheen == 1 ? QBrush(color) : QBrush(shade));
-    painter.drawRoundedRect(outline, corner, corner);
-    painter.end();
-    return {image, {}};
+    const auto draw = [&] {
+        QLinearGradient shade(0, 0, 0, pixels.height());
+        shade.setColorAt(0, color.lighter(qRound(sheen * 100)));
+        shade.setColorAt(1, color);
+        QImage image = blank(pixels);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(border > 0 ? QPen(hollow ? color : borderColor, border) : QPen(Qt::NoPen));
+        if (!hollow)
+            painter.setBrush(sheen == 1 ? QBrush(color) : QBrush(shade));
+        painter.drawRoundedRect(outline, corner, corner);
+        return image;
+    };
+    const QString key = QString::asprintf("panel %d %d %g %g %g %g %x %x %d %g", pixels.width(), pixels.height(), outline.x(),
+                                          outline.width(), corner, border, color.rgb(), borderColor.rgba(), hollow, sheen);
+    return {PaintingCache::get(key, draw), {}};
 }
 
 RasterItem::Raster RingItem::paint(QColor color, qreal pixelsPerUnit) {

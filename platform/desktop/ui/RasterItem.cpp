@@ -2,11 +2,25 @@
 
 #include "platform/desktop/ui/Canvas.h"
 
+#include <QPointer>
 #include <QQuickWindow>
 #include <QSGImageNode>
 #include <cmath>
 
 namespace desktop {
+namespace {
+
+QDeadlineTimer paintingTime(QDeadlineTimer::Forever);
+std::vector<QPointer<RasterItem>> waiting;
+
+} // namespace
+
+void RasterItem::paintUntil(QDeadlineTimer deadline) {
+    paintingTime = deadline;
+    for (const QPointer<RasterItem>& item : std::exchange(waiting, {}))
+        if (item)
+            item->update();
+}
 
 RasterItem::RasterItem(QQuickItem* parent) : QQuickItem(parent) {
     setFlag(ItemHasContents);
@@ -48,6 +62,10 @@ QSGNode* RasterItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     if (!isVisible())
         return nullptr;
 
+    if (!fader && paintingTime.hasExpired()) {
+        waiting.emplace_back(this);
+        return nullptr;
+    }
     if (!fader || stale || density != paintedDensity || mirrored != paintedMirrored) {
         const Raster raster = paint(QColor(tint.rgb()), density);
         if (raster.image.isNull())
