@@ -161,10 +161,15 @@ void Options::fillDefaults() {
 }
 
 std::vector<std::string> Options::startArguments() const {
-    const std::pair<std::string, std::string> values[] = {
-        {"--profile=", profile}, {"--data-dir=", dataDir}, {"--accounts=", accountsFile}, {"--assets=", assetsDir},
-        {"--deployment=", deploymentFile}, {"--remote-config=", remoteConfig}, {"--rooms=", roomsUrl},
-        {"--locale=", locale}, {"--notification=", notification.value_or("")}};
+    const std::pair<std::string, std::string> values[] = {{"--profile=", profile},
+                                                          {"--data-dir=", dataDir},
+                                                          {"--accounts=", accountsFile},
+                                                          {"--assets=", assetsDir},
+                                                          {"--deployment=", deploymentFile},
+                                                          {"--remote-config=", remoteConfig},
+                                                          {"--rooms=", roomsUrl},
+                                                          {"--locale=", locale},
+                                                          {"--notification=", notification.value_or("")}};
     std::vector<std::string> arguments;
     for (const auto& [option, value] : values)
         if (!value.empty())

@@ -6,6 +6,7 @@
 #include "platform/Url.h"
 #include "platform/desktop/DesktopBrowser.h"
 #include "platform/desktop/DesktopDevice.h"
+#include "platform/desktop/DesktopNotifications.h"
 #include "platform/desktop/Disk.h"
 #include "platform/desktop/DiskFiles.h"
 #include "platform/desktop/HttpClient.h"
@@ -16,16 +17,15 @@
 #include "platform/desktop/SystemCalendar.h"
 #include "platform/desktop/WebForms.h"
 #include "platform/desktop/WebSocketRooms.h"
+#include "platform/local/Accounts.h"
 #include "platform/local/FileAnalytics.h"
 #include "platform/local/HouseAdverts.h"
-#include "platform/local/StoredConsent.h"
 #include "platform/local/JsonRemoteConfig.h"
-#include "platform/local/NoPushMessaging.h"
-#include "platform/local/NoStoreReview.h"
-#include "platform/local/Accounts.h"
 #include "platform/local/LocalGameServices.h"
 #include "platform/local/LocalSavedGames.h"
-#include "platform/desktop/DesktopNotifications.h"
+#include "platform/local/NoPushMessaging.h"
+#include "platform/local/NoStoreReview.h"
+#include "platform/local/StoredConsent.h"
 
 #include <filesystem>
 

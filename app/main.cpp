@@ -1,9 +1,9 @@
 #include "app/App.h"
+#include "app/Notifier.h"
 #include "app/Options.h"
+#include "platform/desktop/SingleInstance.h"
 #include "platform/desktop/SystemClock.h"
 #include "platform/desktop/ui/GameWindow.h"
-#include "app/Notifier.h"
-#include "platform/desktop/SingleInstance.h"
 
 #include <QGuiApplication>
 #include <iostream>

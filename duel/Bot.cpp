@@ -14,10 +14,10 @@ constexpr std::array bots_name_part1{
     "Ancient",       "Tempered",    "After",    "Lousy",     "Charming",   "Ordinary", "Desperate", "Conceited",
     "Slimy",         "Sympathetic", "Twenty",   "Polemical", "Invincible", "Cultural", "Decorous",  "Harmonic",
     "Rationalistic", "Erroneous",   "Valuable", "Staple",    "Oratorical", "Globular", "Basest",    "Purest"};
-constexpr std::array bots_name_part2{"Banking", "Commentary", "License", "Library",  "Stack",    "Purse",
-                                     "Pigeon",  "Round",      "Softness", "Beat",    "Bomb",     "Upset",
-                                     "Credit",  "Writ",       "Unicorn", "Mechanic", "Grant",    "Librarian",
-                                     "Admiral", "Hallway",    "Kin",     "Thing",    "Daylight", "Mess"};
+constexpr std::array bots_name_part2{"Banking", "Commentary", "License",  "Library",  "Stack",    "Purse",
+                                     "Pigeon",  "Round",      "Softness", "Beat",     "Bomb",     "Upset",
+                                     "Credit",  "Writ",       "Unicorn",  "Mechanic", "Grant",    "Librarian",
+                                     "Admiral", "Hallway",    "Kin",      "Thing",    "Daylight", "Mess"};
 
 constexpr std::array<float, Bot::difficulties> chanceByDifficulty{0.5f, 0.5f, 0.65f, 0.65f, 0.8f};
 constexpr int lastEasyRound = 3;

@@ -71,10 +71,10 @@ Routine OnlineQuestionManager::PauseToNextQuestion() {
 void OnlineQuestionManager::ReadyPopUp() {
     const LanguageManager& language = *LanguageManager::Instance;
     const int played = OnlineGameManager::Instance->getCurrentLevel();
-    view.ready_text.setText(language.FixArabic(
-        played >= DuelRules::rounds
-            ? language.GetTableTranslationText("strings_online_draw")
-            : language.GetTableTranslationText("strings_online_getready") + std::to_string(played + 1)));
+    view.ready_text.setText(language.FixArabic(played >= DuelRules::rounds
+                                                   ? language.GetTableTranslationText("strings_online_draw")
+                                                   : language.GetTableTranslationText("strings_online_getready") +
+                                                         std::to_string(played + 1)));
     HideQuestion();
 }
 
@@ -104,8 +104,8 @@ void OnlineQuestionManager::setQuestionToPeer(const DuelQuestion& _QAArray) {
 
 DuelQuestion OnlineQuestionManager::getQAArray() const {
     const auto& [a, b, c, d] = view.answers.buttons;
-    return {questionOnScreen, a->GetText(), b->GetText(), c->GetText(), d->GetText(),
-            std::to_string(correct_answer_index)};
+    return {questionOnScreen, a->GetText(), b->GetText(),
+            c->GetText(),     d->GetText(), std::to_string(correct_answer_index)};
 }
 
 void OnlineQuestionManager::showQuestion(const std::string& question, const std::vector<std::string>& answers) {

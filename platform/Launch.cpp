@@ -1,7 +1,7 @@
 #include "platform/Launch.h"
 
-#include "platform/MainThread.h"
 #include "platform/Application.h"
+#include "platform/MainThread.h"
 
 std::string Launch::Intent::extra(const std::string& key) const {
     const auto found = extras.find(key);

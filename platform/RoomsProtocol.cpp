@@ -62,7 +62,9 @@ bool RoomsProtocol::connect(const std::string& region, const std::string& versio
     const auto onMessage = [this, current](std::string text) {
         postWhile(current, [this, text = std::move(text)] { hear(Json::parse(text).value_or(Json())); });
     };
-    const auto onClosed = [this, current](DisconnectCause cause) { postWhile(current, [this, cause] { lose(cause); }); };
+    const auto onClosed = [this, current](DisconnectCause cause) {
+        postWhile(current, [this, cause] { lose(cause); });
+    };
     open(Json::object({{"op", "hello"}, {"app", app}, {"region", region}, {"version", version}}).dump(),
          {onMessage, onClosed});
     return true;

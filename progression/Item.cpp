@@ -35,5 +35,6 @@ Json Item::toJson() const {
 }
 
 bool Item::isSound() const {
-    return !id.empty() && price >= 0 && category >= ITEM_CATEGORY::MiddleClass && category <= ITEM_CATEGORY::Billionaire;
+    return !id.empty() && price >= 0 && category >= ITEM_CATEGORY::MiddleClass &&
+           category <= ITEM_CATEGORY::Billionaire;
 }

@@ -4,15 +4,15 @@
 #include "duel/PrivateRoomManager.h"
 #include "foundation/PrefsController.h"
 #include "foundation/Toast.h"
+#include "foundation/ui/AvatarWreath.h"
 #include "platform/Pictures.h"
 #include "platform/PlatformLog.h"
 #include "platform/Strings.h"
+#include "progression/ShoppingManager.h"
 #include "shell/DeepLinkHandler.h"
 #include "shell/GPGSIds.h"
 #include "shell/MainMenuButtonManager.h"
 #include "shell/MainMenuManager.h"
-#include "foundation/ui/AvatarWreath.h"
-#include "progression/ShoppingManager.h"
 
 #include <climits>
 

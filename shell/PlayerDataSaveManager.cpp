@@ -3,10 +3,10 @@
 #include "foundation/Log.h"
 #include "foundation/PrefsController.h"
 #include "foundation/StoredIntArray.h"
+#include "progression/ChallengeManager.h"
 #include "progression/CurrencyManager.h"
 #include "shell/MainMenuManager.h"
 #include "shell/PlayServiceManager.h"
-#include "progression/ChallengeManager.h"
 
 using namespace PrefsOptions;
 using Status = SavedGames::Status;

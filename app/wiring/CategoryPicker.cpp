@@ -39,13 +39,14 @@ void Wiring::categoryPicker(Scene& scene) {
         card(scene.node("category.card.2"), true),
         card(scene.node("category.card.3"), true),
     };
-    auto& picker = scene.add<CategoryManager>("managers", {
-        .categories = Category::loadCatalogue(),
-        .categoryDialog = scene.node("category"),
-        .categoryDialogButton = scene.button("category.reroll"),
-        .categoryDialogButtonText = scene.text("category.reroll.label"),
-        .categoryButtons = cards,
-    });
+    auto& picker =
+        scene.add<CategoryManager>("managers", {
+                                                   .categories = Category::loadCatalogue(),
+                                                   .categoryDialog = scene.node("category"),
+                                                   .categoryDialogButton = scene.button("category.reroll"),
+                                                   .categoryDialogButtonText = scene.text("category.reroll.label"),
+                                                   .categoryButtons = cards,
+                                               });
     for (CategoryButton* card : cards)
         Button(card->node()).onClick([&picker, card] { picker.ClickCategoryButton(*card); });
     scene.button("category.reroll").onClick([&] { picker.RerollCategoryWithButtonClick(); });

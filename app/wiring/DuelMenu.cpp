@@ -46,8 +46,8 @@ void matchmaking(Scene& scene) {
         .DuelWithFriendGameButton = scene.button("duel_menu.friend"),
         .duelConnectionAnimation = scene.node("duel_menu.play.connecting"),
         .DuelWithFriendConnectionAnimation = scene.node("duel_menu.friend.connecting"),
-        .DuelButtonIconAnimation =
-            &scene.add<UIAnimation>("duel_menu.play.icon", {.animationType = Type::Heartbeat, .autoStartAnimation = false}),
+        .DuelButtonIconAnimation = &scene.add<UIAnimation>(
+            "duel_menu.play.icon", {.animationType = Type::Heartbeat, .autoStartAnimation = false}),
         .DuelWithFriendButtonIconAnimation = &scene.add<UIAnimation>(
             "duel_menu.friend.icon", {.animationType = Type::SimplePopUp, .autoStartAnimation = false}),
         .playerSearchText = scene.text("duel.search.text"),
@@ -91,7 +91,8 @@ void privateRooms(Scene& scene) {
     // The next visit starts from the first panel.
     for (const char* wayOut : {"duel_menu.back", "duel_win.exit", "duel_lose.exit", "duel_give_up.confirm"})
         scene.button(wayOut).onClick([&] { rooms.ShowMainMenu(); });
-    for (const std::string silent : {"friend", "choose.back", "choose.create", "choose.join", "create.back", "create.copy", "join.back"})
+    for (const std::string silent :
+         {"friend", "choose.back", "choose.create", "choose.join", "create.back", "create.copy", "join.back"})
         scene.button("duel_menu." + silent).onClick([] { AudioManager::Instance->playClick(); });
 }
 

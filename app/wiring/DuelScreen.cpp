@@ -71,7 +71,8 @@ void questionAndAnswers(Scene& scene) {
         .ready_text = scene.text("duel.ready"),
     };
     auto& questions = scene.add<OnlineQuestionManager>("managers", question);
-    scene.add<OnlineAnswerButtonManager>("managers", {.questionsManager = &questions, .button_animators_array = animators});
+    scene.add<OnlineAnswerButtonManager>("managers",
+                                         {.questionsManager = &questions, .button_animators_array = animators});
     const OnlineAnswerButtonAnimator::View buttons{
         .buttonList = animators,
         .answerButtonPanel = scene.node("duel.answers"),

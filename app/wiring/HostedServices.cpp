@@ -7,11 +7,11 @@
 #include "platform/local/NotificationBanner.h"
 #include "platform/local/SavedGamePicker.h"
 #include "shell/DeepLinkHandler.h"
+#include "shell/GPGSIds.h"
 #include "shell/MainMenuButtonManager.h"
 #include "shell/NotificationsManager.h"
 #include "shell/PlayServiceManager.h"
 #include "shell/PlayerDataSaveManager.h"
-#include "shell/GPGSIds.h"
 
 namespace {
 
@@ -55,7 +55,8 @@ local::ListScreen listScreen(Scene& scene, const std::string& name) {
 }
 
 std::string formatScore(const std::string& leaderboard, std::int64_t score) {
-    return leaderboard == GPGSIds::leaderboard_corvantiskes ? LocalizationManager::Instance->LongToCurrencyFormat(score) : std::to_string(score);
+    return leaderboard == GPGSIds::leaderboard_corvantiskes ? LocalizationManager::Instance->LongToCurrencyFormat(score)
+                                                            : std::to_string(score);
 }
 
 void serviceScreens(Scene& scene) {

@@ -20,13 +20,14 @@ void heartsAndBonus(Scene& scene) {
     Wiring::animateDialog(scene, "gems_bonus");
     scene.text("gems_bonus.amount").setText(gain(RewardsManager::RANDOM_BONUS_GEMS) + " <sprite=0>");
 
-    auto& rewards = scene.add<RewardsManager>("managers", {
-        .CurencyTopPannelRewardLifeImage = scene.image("wallet.hearts.icon"),
-        .red_heard_sprite = Sprite::named("items/heart"),
-        .gray_heard_sprite = Sprite::named("items/heart_empty"),
-        .heart_use_effect = scene.particles("wallet.hearts.used"),
-        .GemsBonusDialog = scene.node("gems_bonus"),
-    });
+    auto& rewards =
+        scene.add<RewardsManager>("managers", {
+                                                  .CurencyTopPannelRewardLifeImage = scene.image("wallet.hearts.icon"),
+                                                  .red_heard_sprite = Sprite::named("items/heart"),
+                                                  .gray_heard_sprite = Sprite::named("items/heart_empty"),
+                                                  .heart_use_effect = scene.particles("wallet.hearts.used"),
+                                                  .GemsBonusDialog = scene.node("gems_bonus"),
+                                              });
     scene.button("wallet.hearts").onClick([&] { rewards.InGameHeartPanelClick(); });
     scene.button("gems_bonus.collect").onClick([&] { rewards.OnGemsBonusDialogCloseClick(); });
 }
@@ -36,7 +37,8 @@ void offer(Scene& scene, const std::string& name, int gems) {
     amount.setText(gain(gems));
     // The padding has room for the gem beside the amount.
     scene.add<TextBackgroundResizer>(
-        name, {.sourceText = amount, .background = scene.node(name + ".tag"), .padding = {156, 24}, .maxSize = {324, 96}});
+        name,
+        {.sourceText = amount, .background = scene.node(name + ".tag"), .padding = {156, 24}, .maxSize = {324, 96}});
 }
 
 void gemsShop(Scene& scene) {
@@ -44,24 +46,25 @@ void gemsShop(Scene& scene) {
     offer(scene, "gems_shop.daily", GemsManager::DAILY_FREE_GEMS);
     offer(scene, "gems_shop.video", GemsManager::AD_REWARD_GEM_COUNT);
 
-    auto& gems = scene.add<GemsManager>("managers", {
-        .GemsShopDialog = scene.node("gems_shop"),
-        .CurencyTopPannelGemsView = scene.node("wallet.gems"),
-        .CurencyBottomPannelGemsShopView = scene.node("menu.gems_shop"),
-        .CurencyTopPannelGemImageAddEffect = scene.particles("wallet.gems.added"),
-        .CurencyTopPannelGemImageUseEffect = scene.particles("wallet.gems.used"),
-        .inAppShopGetGemsWithAdsButton = scene.button("gems_shop.video.take"),
-        .inAppShopGetGemsWithAdsButtonImage = scene.image("gems_shop.video.gem"),
-        .inAppShopGetGemsWithAdsPriceImage = scene.image("gems_shop.video.take.plate"),
-        .dailyFreeGemsButton = scene.button("gems_shop.daily.take"),
-        .dailyFreeGemsButtonText = scene.text("gems_shop.daily.take.label"),
-        .dailyFreeGemsButtonImage = scene.image("gems_shop.daily.take.plate"),
-        .dailyFreeGemsIcon = scene.image("gems_shop.daily.gem"),
-        .normal_gem_icon = Sprite::named("items/gem"),
-        .gray_gem_icon = Sprite::named("items/gem_empty"),
-        .button_normal_icon = Sprite::named("items/plate"),
-        .button_gray_icon = Sprite::named("items/plate_empty"),
-    });
+    auto& gems = scene.add<GemsManager>(
+        "managers", {
+                        .GemsShopDialog = scene.node("gems_shop"),
+                        .CurencyTopPannelGemsView = scene.node("wallet.gems"),
+                        .CurencyBottomPannelGemsShopView = scene.node("menu.gems_shop"),
+                        .CurencyTopPannelGemImageAddEffect = scene.particles("wallet.gems.added"),
+                        .CurencyTopPannelGemImageUseEffect = scene.particles("wallet.gems.used"),
+                        .inAppShopGetGemsWithAdsButton = scene.button("gems_shop.video.take"),
+                        .inAppShopGetGemsWithAdsButtonImage = scene.image("gems_shop.video.gem"),
+                        .inAppShopGetGemsWithAdsPriceImage = scene.image("gems_shop.video.take.plate"),
+                        .dailyFreeGemsButton = scene.button("gems_shop.daily.take"),
+                        .dailyFreeGemsButtonText = scene.text("gems_shop.daily.take.label"),
+                        .dailyFreeGemsButtonImage = scene.image("gems_shop.daily.take.plate"),
+                        .dailyFreeGemsIcon = scene.image("gems_shop.daily.gem"),
+                        .normal_gem_icon = Sprite::named("items/gem"),
+                        .gray_gem_icon = Sprite::named("items/gem_empty"),
+                        .button_normal_icon = Sprite::named("items/plate"),
+                        .button_gray_icon = Sprite::named("items/plate_empty"),
+                    });
     scene.button("menu.gems_shop").onClick([&] { gems.OpenGemsShopDialogClickButton("main_menu"); });
     scene.button("wallet.gems").onClick([&] { gems.OpenGemsShopDialogClickButton("top_panel"); });
     scene.button("gems_shop.close").onClick([&] { gems.CloseGemsShopDialog(); });
@@ -73,10 +76,10 @@ void gemsShop(Scene& scene) {
 
 void Wiring::wallet(Scene& scene) {
     scene.add<CurrencyManager>("managers", {
-        .CurencyTopPannel = scene.node("wallet"),
-        .CurencyTopPannelExtraLifeCountText = scene.text("wallet.hearts.count"),
-        .CurencyTopPannelGemsCountText = scene.text("wallet.gems.count"),
-    });
+                                               .CurencyTopPannel = scene.node("wallet"),
+                                               .CurencyTopPannelExtraLifeCountText = scene.text("wallet.hearts.count"),
+                                               .CurencyTopPannelGemsCountText = scene.text("wallet.gems.count"),
+                                           });
     heartsAndBonus(scene);
     gemsShop(scene);
     scene.add<AdsManager>("managers", {.RewardAdUnitId = Deployment::get().text("adverts.rewarded_unit")});

@@ -80,8 +80,14 @@ QVariantList NotificationBus::describe(const NotificationSchedule::Entry& entry,
     QString body = readable(entry.text);
     if (readsMarkup)
         body.replace('&', "&amp;").replace('<', "&lt;").replace('>', "&gt;");
-    return {"Corvantiske", replacesNone, toQString(assetsDir + "/images/" + entry.icon + ".svg"), readable(entry.title),
-            body, QStringList{"default", "Corvantiske"}, hints, usualTimeout};
+    return {"Corvantiske",
+            replacesNone,
+            toQString(assetsDir + "/images/" + entry.icon + ".svg"),
+            readable(entry.title),
+            body,
+            QStringList{"default", "Corvantiske"},
+            hints,
+            usualTimeout};
 }
 
 void NotificationBus::onAction(uint id) {

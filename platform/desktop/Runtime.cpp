@@ -3,6 +3,7 @@
 #include "platform/Audio.h"
 #include "platform/KeyValueStore.h"
 #include "platform/MainThread.h"
+#include "platform/Notifications.h"
 #include "platform/desktop/ui/Artwork.h"
 #include "platform/desktop/ui/Canvas.h"
 #include "platform/desktop/ui/GameWindow.h"
@@ -13,7 +14,6 @@
 #include "platform/engine/Routine.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Tween.h"
-#include "platform/Notifications.h"
 
 #include <QGuiApplication>
 #include <QIcon>

@@ -87,7 +87,8 @@ void Accounts::add(const std::string& account, const std::string& subject, std::
 std::vector<Accounts::Version> Accounts::versions(const std::string& account, const std::string& name) {
     std::vector<Version> found;
     for (const Row& row :
-         file().run("SELECT version, CAST(data AS BLOB) FROM saves WHERE account = ? AND name = ? ORDER BY version", {account, name}))
+         file().run("SELECT version, CAST(data AS BLOB) FROM saves WHERE account = ? AND name = ? ORDER BY version",
+                    {account, name}))
         found.push_back({std::get<std::int64_t>(row[0]), std::get<std::string>(row[1])});
     return found;
 }
@@ -97,8 +98,8 @@ std::int64_t Accounts::write(const std::string& account, const std::string& name
     std::int64_t version = 0;
     file().transaction([&] {
         discard(replaced);
-        const auto rows = file().run("INSERT INTO saves VALUES (NULL, ?, ?, ?, ?) RETURNING version",
-                                     {account, name, data, now()});
+        const auto rows =
+            file().run("INSERT INTO saves VALUES (NULL, ?, ?, ?, ?) RETURNING version", {account, name, data, now()});
         version = std::get<std::int64_t>(rows.at(0)[0]);
     });
     return version;

@@ -49,7 +49,8 @@ TEST(DuelRounds, TheMasterSendsWhatItShowsAndScoresTheSecondsLeft) {
     EXPECT_EQ(question.code, 1);
     EXPECT_EQ(question.text("question"), game.text("duel.question"));
     for (int i = 0; i < 4; ++i)
-        EXPECT_EQ(question.text("a" + std::to_string(i + 1)), game.dump().controls.at("duel.answer." + std::to_string(i)));
+        EXPECT_EQ(question.text("a" + std::to_string(i + 1)),
+                  game.dump().controls.at("duel.answer." + std::to_string(i)));
 
     const std::string correct = question.text("index").value();
     game.rooms.peerRaises({2, {{"answer", std::stoi(correct)}, {"score", 12}}});
@@ -60,7 +61,8 @@ TEST(DuelRounds, TheMasterSendsWhatItShowsAndScoresTheSecondsLeft) {
     EXPECT_EQ(game.rooms.peerEvents.size(), 1);
     game.wait(1);
     EXPECT_EQ(game.rooms.peerEvents.at(1).code, 2);
-    EXPECT_EQ(game.rooms.peerEvents.at(1).content, (Rooms::Event::Content{{"answer", std::stoi(correct)}, {"score", 7}}));
+    EXPECT_EQ(game.rooms.peerEvents.at(1).content,
+              (Rooms::Event::Content{{"answer", std::stoi(correct)}, {"score", 7}}));
     EXPECT_THAT(game.icons(), ElementsAre(correct + ".player", correct + ".opponent"));
     EXPECT_EQ(game.text("duel.player.score"), "0");
 

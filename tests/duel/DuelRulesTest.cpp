@@ -35,9 +35,9 @@ TEST(Bot, KeepsTheDuelClose) {
     const struct {
         int difficulty, round, playerLead;
         float least, most;
-    } cases[] = {{4, 3, 0, 0.95, 0.95}, {0, 3, 50, 0.65, 0.75}, {1, 5, 50, 0.45, 0.55},  {2, 6, 20, 0.6, 0.7},
-                 {3, 6, 21, 0.8, 0.9},  {2, 6, -20, 0.6, 0.7},  {2, 7, -21, 0.5, 0.6},   {4, 8, 0, 0.6, 0.7},
-                 {0, 8, -21, 0.3, 0.3}};
+    } cases[] = {{4, 3, 0, 0.95, 0.95}, {0, 3, 50, 0.65, 0.75}, {1, 5, 50, 0.45, 0.55},
+                 {2, 6, 20, 0.6, 0.7},  {3, 6, 21, 0.8, 0.9},   {2, 6, -20, 0.6, 0.7},
+                 {2, 7, -21, 0.5, 0.6}, {4, 8, 0, 0.6, 0.7},    {0, 8, -21, 0.3, 0.3}};
     for (const auto& c : cases) {
         const auto [least, most] =
             spanOf([&] { return Bot("", {}, c.difficulty).drawChance(c.round, 60 + c.playerLead, 60); });

@@ -20,7 +20,7 @@ TEST(RemoteSettings, ListsAndTheAnimationFactorForgiveBadText) {
     EXPECT_EQ(FireBaseInit::parseStringToList(""), Ints{});
 
     const std::pair<const char*, float> speeds[] = {{"1,2", 1.2f}, {" 1.15", 1.15f}, {"2", 1.3f}, {"0.5", 0.9f},
-                                                    {"fast", 1}, {"", 1}, {"NaN", 1}, {"Infinity", 1}};
+                                                    {"fast", 1},   {"", 1},          {"NaN", 1},  {"Infinity", 1}};
     for (const auto& [text, speed] : speeds)
         EXPECT_FLOAT_EQ(FireBaseInit::parseAnimationSpeed(text), speed) << text;
 }
@@ -38,8 +38,12 @@ TEST(RemoteSettings, KeysThatNobodySetsTakeTheBuiltInDefaults) {
 }
 
 TEST(RemoteSettings, ValuesAreConvertedAndTheAccessKeyIsNeverLogged) {
-    Game game({.remote = {{"ads_frequency_capping", 0}, {"review_mode", -1}, {"game_animations_speed", "1,2"},
-                          {"display_timing", ""}, {"new_questions", "TRUE"}, {"explanation_config", "s3cret"}}});
+    Game game({.remote = {{"ads_frequency_capping", 0},
+                          {"review_mode", -1},
+                          {"game_animations_speed", "1,2"},
+                          {"display_timing", ""},
+                          {"new_questions", "TRUE"},
+                          {"explanation_config", "s3cret"}}});
 
     EXPECT_EQ(remote().AdsFrequencyCapping, 30);
     EXPECT_EQ(remote().ReviewMode, 0);
@@ -51,7 +55,10 @@ TEST(RemoteSettings, ValuesAreConvertedAndTheAccessKeyIsNeverLogged) {
 }
 
 TEST(RemoteSettings, ABadValueEndsTheReadThere) {
-    Game game({.remote = {{"gems_count_first_time", 7}, {"game_animations_speed", 1.2}, {"enable_onboarding", "maybe"}, {"review_mode", 2}}});
+    Game game({.remote = {{"gems_count_first_time", 7},
+                          {"game_animations_speed", 1.2},
+                          {"enable_onboarding", "maybe"},
+                          {"review_mode", 2}}});
 
     EXPECT_TRUE(game.log.contains("Error while retrieving remote config data: "));
     EXPECT_EQ(remote().GemsCountFirstTime, 7);
@@ -63,10 +70,12 @@ TEST(RemoteSettings, ABadValueEndsTheReadThere) {
 TEST(RemoteSettings, AFailedStepKeepsTheInitialValuesAndDoesNotHoldUpTheMenu) {
     using Config = FakeRemoteConfig;
     const std::pair<void (*)(Config&), const char*> failures[] = {
-        {[](Config& c) { c.dependenciesResult = TaskResult::failure("Unavailable"); }, "Could not resolve all Firebase dependencies: Unavailable"},
+        {[](Config& c) { c.dependenciesResult = TaskResult::failure("Unavailable"); },
+         "Could not resolve all Firebase dependencies: Unavailable"},
         {[](Config& c) { c.defaultsResult.state = TaskResult::State::Canceled; }, ""},
         {[](Config& c) { c.fetchResult = TaskResult::failure("offline"); }, "Fetch failed: offline"},
-        {[](Config& c) { c.fetchStatus = Config::FetchStatus::Failure; }, "Fetch completed but LastFetchStatus=Failure"},
+        {[](Config& c) { c.fetchStatus = Config::FetchStatus::Failure; },
+         "Fetch completed but LastFetchStatus=Failure"},
         {[](Config& c) { c.activateResult = TaskResult::failure(""); }, "Error activating remote config."},
     };
     for (const auto& [breakStep, line] : failures) {

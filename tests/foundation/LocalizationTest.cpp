@@ -12,10 +12,12 @@ void choose(Game& game, const std::string& language) {
 
 TEST(Languages, TheFirstStartFollowsTheDevice) {
     const std::tuple<const char*, const char*, const char*> cases[] = {
-        {"en_GB", "English", "English_GB"}, {"en_IN", "English", "English"}, {"ar_DZ", "Arabic", "Arabic"},
-        {"pt_BR", "Portuguese", "Brazilian"}, {"pt_LU", "Portuguese", "Portuguese"}, {"ru_UA", "Russian", "Ukrainian"},
-        {"be_BY", "Belarusian", "Russian"}, {"es_ES", "Spanish", "Spanish"}, {"es_MX", "Spanish", "Spanish_LATAM"},
-        {"de_LI", "German", "German"}, {"ko_KR", "Unknown", "Korean"}, {"fil_PH", "French", "English"},
+        {"en_GB", "English", "English_GB"},    {"en_IN", "English", "English"},
+        {"ar_DZ", "Arabic", "Arabic"},         {"pt_BR", "Portuguese", "Brazilian"},
+        {"pt_LU", "Portuguese", "Portuguese"}, {"ru_UA", "Russian", "Ukrainian"},
+        {"be_BY", "Belarusian", "Russian"},    {"es_ES", "Spanish", "Spanish"},
+        {"es_MX", "Spanish", "Spanish_LATAM"}, {"de_LI", "German", "German"},
+        {"ko_KR", "Unknown", "Korean"},        {"fil_PH", "French", "English"},
     };
     Game game;
     for (const auto& [locale, systemLanguage, chosen] : cases) {
@@ -30,7 +32,8 @@ TEST(Languages, EveryStoredNameFindsItsOwnRecord) {
     Game game({.stored = {{"language", "Klingon"}}});
     const LanguageManager& languages = *LanguageManager::Instance;
     for (const auto& language : languages.language_list)
-        EXPECT_EQ(&languages.FindLanguageByPrefsName(language.language_prefs_name), &language) << language.language_prefs_name;
+        EXPECT_EQ(&languages.FindLanguageByPrefsName(language.language_prefs_name), &language)
+            << language.language_prefs_name;
 
     EXPECT_EQ(languages.GetCurrentLanguage().language_prefs_name, "English");
     EXPECT_EQ(game.stored("language"), "Klingon");
@@ -90,7 +93,8 @@ TEST(LanguagePicker, SearchesByNameOrCodeAndIgnoresTheCurrentLanguage) {
     game.tap("menu.language").wait(1).tap("language.row.English").wait(1);
     EXPECT_TRUE(game.isShown("language.list"));
 
-    const std::pair<const char*, std::size_t> searches[] = {{"РУС", 1}, {"spanish", 2}, {"pt_", 2}, {"", 12}, {"zzz", 0}};
+    const std::pair<const char*, std::size_t> searches[] = {
+        {"РУС", 1}, {"spanish", 2}, {"pt_", 2}, {"", 12}, {"zzz", 0}};
     for (const auto& [input, rows] : searches) {
         Scene::get().inputField("language.search").setText(input);
         const auto all = Scene::get().node("language.rows").children();
@@ -106,10 +110,8 @@ TEST(Formats, MoneyAndDurationsFollowTheCulture) {
     Game game;
     LocalizationManager& formats = *LocalizationManager::Instance;
     const std::tuple<const char*, const char*, const char*> cases[] = {
-        {"en-US", "1.234.567", "1d 0h 3m"},
-        {"de-DE", "1.234.567", "1T 0Std 3Min"},
-        {"ar-EG", "1.234.567", "1ي 0س 3د"},
-        {"ru-RU", "1\u00A0234\u00A0567", "1д 0ч 3м"},
+        {"en-US", "1.234.567", "1d 0h 3m"},         {"de-DE", "1.234.567", "1T 0Std 3Min"},
+        {"ar-EG", "1.234.567", "1ي 0س 3د"},         {"ru-RU", "1\u00A0234\u00A0567", "1д 0ч 3м"},
         {"no such culture", "1234567", "1d 0h 3m"},
     };
     for (const auto& [culture, money, duration] : cases) {

@@ -74,7 +74,8 @@ TEST(Settings, DecorationsKeepToTheirSeason) {
     EXPECT_FALSE(game.isShown("menu.holiday"));
     EXPECT_FALSE(openSettings(game).isShown("settings.holiday"));
 
-    const std::pair<DateTime, bool> days[] = {{{2026, 12, 10, 23}, false}, {{2026, 12, 11}, true}, {{2027, 1, 8, 23}, true}, {{2027, 1, 9}, false}};
+    const std::pair<DateTime, bool> days[] = {
+        {{2026, 12, 10, 23}, false}, {{2026, 12, 11}, true}, {{2027, 1, 8, 23}, true}, {{2027, 1, 9}, false}};
     for (const auto& [day, inSeason] : days) {
         game.calendar().set(day);
         EXPECT_EQ(settings().IsChristmass(), inSeason) << day.text();

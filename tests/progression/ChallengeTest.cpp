@@ -1,10 +1,10 @@
 #include "foundation/LocalizationManager.h"
-#include "progression/ChallengeManager.h"
-#include "tests/support/Game.h"
-#include "tests/support/ScopedVariable.h"
 #include "platform/local/Accounts.h"
+#include "progression/ChallengeManager.h"
 #include "shell/GPGSIds.h"
 #include "shell/PlayServiceManager.h"
+#include "tests/support/Game.h"
+#include "tests/support/ScopedVariable.h"
 
 #include <set>
 #include <span>
@@ -15,7 +15,8 @@ using Stored = std::map<std::string, KeyValueStore::Value>;
 
 /// The store of a player whose next start, on the 26th of December, creates challenge `index`.
 Stored dueFor(int index) {
-    return {{"CHALLENGE_CURRENT_ID", index - 1}, {"CHALLANGE_ACHIEVED", index - 1}, {"CHALLENGE_LAST_DATE", "2026-12-25"}};
+    return {
+        {"CHALLENGE_CURRENT_ID", index - 1}, {"CHALLANGE_ACHIEVED", index - 1}, {"CHALLENGE_LAST_DATE", "2026-12-25"}};
 }
 
 ChallengeManager& challenge() {
@@ -107,7 +108,9 @@ TEST(Challenge, MidnightBringsTheNextOneWhetherOrNotThisOneWasCompleted) {
 
 TEST(Challenge, SkippedDaysCountOnceAndAClockSetBackNotAtAll) {
     Game game({.stored = dueFor(3)});
-    const auto idOn = [&](DateTime day) { return game.restart([&] { game.calendar().set(day); }).stored("CHALLENGE_CURRENT_ID"); };
+    const auto idOn = [&](DateTime day) {
+        return game.restart([&] { game.calendar().set(day); }).stored("CHALLENGE_CURRENT_ID");
+    };
     complete(game);
     EXPECT_EQ(idOn({2027, 1, 10, 9}), "4");
     EXPECT_EQ(idOn({2027, 1, 2, 9}), "4");
@@ -132,7 +135,8 @@ TEST(Challenge, PastTheTableEachDayDrawsFromItsHarderRows) {
     Game game({.stored = dueFor(15)});
     const auto goal = [] {
         const KeyValueStore& store = KeyValueStore::get();
-        return Goal(store.getInt("CHALLANGE_MONEY_TO_REACH"), store.getInt("CHALLANGE_MULTIPLAYER_WINS"), store.getInt("CHALLANGE_USING_LIFELINE") == 0);
+        return Goal(store.getInt("CHALLANGE_MONEY_TO_REACH"), store.getInt("CHALLANGE_MULTIPLAYER_WINS"),
+                    store.getInt("CHALLANGE_USING_LIFELINE") == 0);
     };
     const Goal first = goal();
     game.restart();
@@ -154,7 +158,9 @@ TEST(Challenge, TheEleventhCompletionEarnsTheAchievement) {
     Game game({.stored = {{"CHALLANGE_COMPLETED", 9}}});
     const auto earned = [&] {
         game.wait(0.1);
-        return local::Accounts::get().value(PlayServiceManager::Instance->GetUserId(), GPGSIds::achievement_complete_10_challenges).has_value();
+        return local::Accounts::get()
+            .value(PlayServiceManager::Instance->GetUserId(), GPGSIds::achievement_complete_10_challenges)
+            .has_value();
     };
     complete(game);
     EXPECT_FALSE(earned());
@@ -170,16 +176,31 @@ TEST(Challenge, OldAndDamagedStoresStillGiveAChallenge) {
         const char *id, *text;
     } cases[] = {
         {"today in the old form",
-         {{"CHALLENGE_TIMESTAMP", "1798243200"}, {"CHALLENGE_CURRENT_ID", 7}, {"CHALLANGE_ACHIEVED", 7}, {"CHALLANGE_MULTIPLAYER_WINS", 4}},
-         "7", "Duels left to win: 4"},
+         {{"CHALLENGE_TIMESTAMP", "1798243200"},
+          {"CHALLENGE_CURRENT_ID", 7},
+          {"CHALLANGE_ACHIEVED", 7},
+          {"CHALLANGE_MULTIPLAYER_WINS", 4}},
+         "7",
+         "Duels left to win: 4"},
         {"no readable date",
          {{"CHALLENGE_LAST_DATE", "soon"}, {"CHALLENGE_TIMESTAMP", "9223372036854775807"}, {"CHALLENGE_CURRENT_ID", 0}},
-         "1", "Duels left to win: 1"},
-        {"an index that ran ahead", {{"CHALLENGE_CURRENT_ID", 3}, {"CHALLANGE_ACHIEVED", 12}}, "4", "In one game, reach 12.500"},
-        {"an index below zero", {{"CHALLENGE_CURRENT_ID", 3}, {"CHALLANGE_ACHIEVED", -9}}, "-8", "Without lifelines, reach 5.000"},
+         "1",
+         "Duels left to win: 1"},
+        {"an index that ran ahead",
+         {{"CHALLENGE_CURRENT_ID", 3}, {"CHALLANGE_ACHIEVED", 12}},
+         "4",
+         "In one game, reach 12.500"},
+        {"an index below zero",
+         {{"CHALLENGE_CURRENT_ID", 3}, {"CHALLANGE_ACHIEVED", -9}},
+         "-8",
+         "Without lifelines, reach 5.000"},
         {"too many duels",
-         {{"CHALLENGE_LAST_DATE", "2026-12-26"}, {"CHALLENGE_CURRENT_ID", 7}, {"CHALLANGE_ACHIEVED", 7}, {"CHALLANGE_MULTIPLAYER_WINS", 11}},
-         "7", "Duels left to win: 1"},
+         {{"CHALLENGE_LAST_DATE", "2026-12-26"},
+          {"CHALLENGE_CURRENT_ID", 7},
+          {"CHALLANGE_ACHIEVED", 7},
+          {"CHALLANGE_MULTIPLAYER_WINS", 11}},
+         "7",
+         "Duels left to win: 1"},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.what);

@@ -14,7 +14,8 @@ using Texts = std::vector<std::string>;
 using Prefs = PrefsController;
 
 TEST(BankFormat, BothFormsAreRead) {
-    const auto positional = Parser::ParseQuestionsFlexible(R"({"questions": [[7, "Q", "a", 2, "c", null, "12", 3, "", 5, "extra"], [8, "Short", "a", "b", "c", "d"]]})");
+    const auto positional = Parser::ParseQuestionsFlexible(
+        R"({"questions": [[7, "Q", "a", 2, "c", null, "12", 3, "", 5, "extra"], [8, "Short", "a", "b", "c", "d"]]})");
     ASSERT_EQ(positional.size(), 2u);
     const Parser::Question& first = positional[0];
     EXPECT_EQ(std::tie(first.id, first.a2, first.a4, first.d, first.c, first.k), std::tuple("7", "2", "", 12, 3, "5"));
@@ -68,7 +69,9 @@ protected:
         }
         return asked;
     }
-    static Texts askLevel(int count, int level) { return ask(count, [=] { parser().parseQuestion(level); }); }
+    static Texts askLevel(int count, int level) {
+        return ask(count, [=] { parser().parseQuestion(level); });
+    }
     static Texts only(const std::string& name, Texts asked) {
         std::erase_if(asked, [&](const std::string& text) { return !text.starts_with(name); });
         return asked;
@@ -162,7 +165,8 @@ TEST_F(Banks, KidsAndCategoryRotationsAreShuffledAgainWhenUsedUp) {
     add("category/category_en", "space", 11, 7, "3");
     start();
 
-    const std::function<void()> picks[] = {[] { parser().parseKidsQuestion(); }, [] { parser().parseCategoryQuestion(2, 5); }};
+    const std::function<void()> picks[] = {[] { parser().parseKidsQuestion(); },
+                                           [] { parser().parseCategoryQuestion(2, 5); }};
     for (const auto& pick : picks) {
         const Texts first = ask(11, pick);
         const Texts second = ask(11, pick);
@@ -179,7 +183,8 @@ TEST_F(Banks, ACategoryFallsBackToAnotherDifficultyAndThenToTheMainBank) {
     start();
     EXPECT_FALSE(parser().IsCategoryDBLoad());
 
-    const std::tuple<int, int, const char*> cases[] = {{0, 4, "easy"}, {0, 5, "middle"}, {0, 9, "middle"}, {0, 10, "easy"}, {14, 1, "main"}, {15, 1, "main"}};
+    const std::tuple<int, int, const char*> cases[] = {{0, 4, "easy"},  {0, 5, "middle"}, {0, 9, "middle"},
+                                                       {0, 10, "easy"}, {14, 1, "main"},  {15, 1, "main"}};
     for (const auto& [category, level, source] : cases) {
         parser().parseCategoryQuestion(category, level);
         EXPECT_TRUE(parser().mQuestionText.starts_with(source)) << category << " " << level;
@@ -225,7 +230,8 @@ TEST_F(Banks, TheRightAnswerLandsOnEveryPosition) {
 
 TEST_F(Banks, OnlyAWholeQuestionFromANotificationStartsAGame) {
     start();
-    for (const char* data : {"", "challange", "daily_bonus_notification@a@b@c@d@", "Why?", "Why?@a@b@", "@@@@@", "Why?@a@b@c@d@e@"}) {
+    for (const char* data :
+         {"", "challange", "daily_bonus_notification@a@b@c@d@", "Why?", "Why?@a@b@", "@@@@@", "Why?@a@b@c@d@e@"}) {
         parser().CreateGameWithCallBack(data);
         EXPECT_FALSE(parser().isCallback) << data;
     }
@@ -236,7 +242,8 @@ TEST_F(Banks, OnlyAWholeQuestionFromANotificationStartsAGame) {
     game->waitFor("game.answer.3");
     EXPECT_EQ(game->text("game.question"), "Why?");
     EXPECT_EQ(parser().correctAnsw, "yes");
-    EXPECT_EQ(std::get<std::string>(game->analytics.named("notification_click").at(0).at("time_of_the_day")), "Morning");
+    EXPECT_EQ(std::get<std::string>(game->analytics.named("notification_click").at(0).at("time_of_the_day")),
+              "Morning");
 }
 
 } // namespace

@@ -1,9 +1,9 @@
+#include "duel/NetworkController.h"
 #include "platform/desktop/SingleInstance.h"
 #include "shell/DeepLinkHandler.h"
 #include "tests/support/Game.h"
 #include "tests/support/Program.h"
 #include "tests/support/Pump.h"
-#include "duel/NetworkController.h"
 
 #include <gmock/gmock.h>
 
@@ -14,9 +14,13 @@ GameSetup startedBy(const std::string& link) {
 }
 
 TEST(Links, AnEventLinkNamesItsEventByIdOrByData) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"?id=7&x=1", "event_7"},  {"?data=event_7", "event_7"}, {"?id=&data=event_%38", "event_8"},
-        {"?id=1=2&id=3", "event_3"}, {"?data=room_7", ""},         {"?ID=7", ""}, {"", ""}};
+    const std::pair<const char*, const char*> cases[] = {{"?id=7&x=1", "event_7"},
+                                                         {"?data=event_7", "event_7"},
+                                                         {"?id=&data=event_%38", "event_8"},
+                                                         {"?id=1=2&id=3", "event_3"},
+                                                         {"?data=room_7", ""},
+                                                         {"?ID=7", ""},
+                                                         {"", ""}};
     Game game;
     DeepLinkHandler& links = *DeepLinkHandler::Instance;
     for (const auto& [query, pending] : cases) {
@@ -84,9 +88,18 @@ TEST(Links, ASecondStartHandsItsLinkToTheRunningGameWhichComesForward) {
 
 TEST(Links, NothingFromOutsideBreaksTheGameOrOpensAnythingButAWebAddress) {
     const std::string huge(200'000, 'A');
-    const std::string inputs[] = {"file:///etc/passwd", "javascript:alert(1)", "no link", "%", std::string("\xFF\0\n{0}", 6),
-                                  "@@@@@", "event_", "event_99999999999999999999", huge, "corvantiske://x?room=" + huge,
-                                  "corvantiske://event?id=" + huge, "corvantiske://event?id=%00%FF"};
+    const std::string inputs[] = {"file:///etc/passwd",
+                                  "javascript:alert(1)",
+                                  "no link",
+                                  "%",
+                                  std::string("\xFF\0\n{0}", 6),
+                                  "@@@@@",
+                                  "event_",
+                                  "event_99999999999999999999",
+                                  huge,
+                                  "corvantiske://x?room=" + huge,
+                                  "corvantiske://event?id=" + huge,
+                                  "corvantiske://event?id=%00%FF"};
     for (const std::string& input : inputs) {
         SCOPED_TRACE(input.substr(0, 40));
         Game game({.adjust = [&](Options& options, Surroundings&) {
@@ -97,7 +110,8 @@ TEST(Links, NothingFromOutsideBreaksTheGameOrOpensAnythingButAWebAddress) {
         EXPECT_TRUE(game.wait(1).canTap("menu.play"));
         EXPECT_THAT(game.browser.opened, testing::IsEmpty());
     }
-    Game game({.adjust = [](Options& options, Surroundings&) { options.extras["update_link"] = "https://a.example/new"; }});
+    Game game(
+        {.adjust = [](Options& options, Surroundings&) { options.extras["update_link"] = "https://a.example/new"; }});
     EXPECT_THAT(game.browser.opened, testing::ElementsAre("https://a.example/new"));
 }
 

@@ -115,7 +115,8 @@ TEST(Notifications, ADayWithoutAUsableQuestionIsSkipped) {
         for (const auto& entry : fs::directory_iterator(options.assetsDir + "/db"))
             if (entry.path().filename() != "main_en.json")
                 fs::create_symlink(entry, around.folder / ("assets/db/" + entry.path().filename().string()));
-        around.folder.write("assets/db/main_en.json", R"({"questions":[[1,"What is @?","At","b","c","d",4,1,"","1"]]})");
+        around.folder.write("assets/db/main_en.json",
+                            R"({"questions":[[1,"What is @?","At","b","c","d",4,1,"","1"]]})");
         options.assetsDir = around.folder / "assets";
     };
     Game game(setup);
@@ -140,7 +141,9 @@ TEST(Notifications, TheSettingOffLeavesNothingScheduledNotEvenAnEventNotice) {
 TEST(Notifications, ThePermissionIsAskedForOnceAfterAGame) {
     for (const bool allows : {true, false}) {
         Game game({.stored = {{"NotificationManager.AskedForPermission", 0}}});
-        const auto play = [&] { game.startClassic().answerCorrectly().walkAway().tap("end.skip_bonus").tap("end.exit"); };
+        const auto play = [&] {
+            game.startClassic().answerCorrectly().walkAway().tap("end.skip_bonus").tap("end.exit");
+        };
         EXPECT_THAT(scheduled(game), IsEmpty());
         play();
         game.tap(allows ? "permission.allow" : "permission.skip").wait(2.1);
@@ -228,9 +231,10 @@ TEST(Notifications, TheNotifierDeliversWithoutADisplayAndAClickStartsTheGameOnIt
 
 TEST(Notifications, AQuestionAtAFirstLaunchIsNotReplacedByTheAutomaticGame) {
     const std::string question = "Who?@Me@You@Him@Her@";
-    Game game({.remote = {{"enable_onboarding", false}}, .newPlayer = true, .adjust = [&](Options& options, Surroundings&) {
-        options.extras["Notification.CallbackData"] = question;
-    }});
+    Game game(
+        {.remote = {{"enable_onboarding", false}}, .newPlayer = true, .adjust = [&](Options& options, Surroundings&) {
+             options.extras["Notification.CallbackData"] = question;
+         }});
     expectGameOn(game.wait(1), question);
 }
 

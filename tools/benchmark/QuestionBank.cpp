@@ -9,8 +9,9 @@ namespace {
 std::string bankOf(std::int64_t size) {
     Json questions = Json::array();
     for (int id = 0; id < size; ++id)
-        questions.push(Json::array({id, "Which of these rivers flows through the city number " + std::to_string(id) + "?",
-                                    "The Danube", "The Río de la Plata", "The Mekong", "The Zambezi", id % 15 + 1, id % 4 + 1, "", ""}));
+        questions.push(Json::array(
+            {id, "Which of these rivers flows through the city number " + std::to_string(id) + "?", "The Danube",
+             "The Río de la Plata", "The Mekong", "The Zambezi", id % 15 + 1, id % 4 + 1, "", ""}));
     return Json::object({{"questions", questions}}).dump();
 }
 

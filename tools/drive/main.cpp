@@ -1,9 +1,9 @@
 #include "platform/Json.h"
 #include "platform/KeyValueStore.h"
+#include "platform/desktop/SingleInstance.h"
 #include "platform/desktop/ui/GameWindow.h"
 #include "platform/engine/Faults.h"
 #include "tools/drive/Driver.h"
-#include "platform/desktop/SingleInstance.h"
 
 #include <QGuiApplication>
 #include <charconv>

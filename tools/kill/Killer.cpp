@@ -100,7 +100,8 @@ void Killer::expectNothingLost(DriveProcess& game, const char* when) {
     const Progress now = progressOf(game);
     for (const auto& [name, count] : secured.counts)
         if (now.counts.at(name) < count)
-            throw std::runtime_error(Strings::format("{0} was {1}, and is {2} {3}", name, count, now.counts.at(name), when));
+            throw std::runtime_error(
+                Strings::format("{0} was {1}, and is {2} {3}", name, count, now.counts.at(name), when));
     for (const std::string& property : secured.properties)
         if (!now.properties.contains(property))
             throw std::runtime_error(Strings::format("The property {0} is gone {1}", property, when));

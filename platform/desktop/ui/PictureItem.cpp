@@ -74,7 +74,8 @@ RasterItem::Raster PictureItem::paint(QColor color, qreal pixelsPerUnit) {
         erase(image, outline * QTransform::fromScale(pixelsPerUnit, pixelsPerUnit));
     }
     cutToFill(image);
-    return {flipped ? image.mirrored(true, false) : image, {(width() - room.width()) / 2, (height() - room.height()) / 2}};
+    return {flipped ? image.mirrored(true, false) : image,
+            {(width() - room.width()) / 2, (height() - room.height()) / 2}};
 }
 
 void PictureItem::cutToFill(QImage& image) const {
@@ -117,8 +118,9 @@ RasterItem::Raster PanelItem::paint(QColor color, qreal pixelsPerUnit) {
         painter.drawRoundedRect(outline, corner, corner);
         return image;
     };
-    const QString key = QString::asprintf("panel %d %d %g %g %g %g %x %x %d %g", pixels.width(), pixels.height(), outline.x(),
-                                          outline.width(), corner, border, color.rgb(), borderColor.rgba(), hollow, sheen);
+    const QString key =
+        QString::asprintf("panel %d %d %g %g %g %g %x %x %d %g", pixels.width(), pixels.height(), outline.x(),
+                          outline.width(), corner, border, color.rgb(), borderColor.rgba(), hollow, sheen);
     return {PaintingCache::get(key, draw), {}};
 }
 

@@ -12,8 +12,8 @@ class RasterItem : public QQuickItem {
     Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY colorChanged)
 
 public:
-    /// Until the next call, an item that has no picture yet waits for a later frame once `deadline` has passed. A dialog
-    /// full of pictures then fills in while it opens, instead of holding up its first frame.
+    /// Until the next call, an item that has no picture yet waits for a later frame once `deadline` has passed. A
+    /// dialog full of pictures then fills in while it opens, instead of holding up its first frame.
     static void paintUntil(QDeadlineTimer deadline);
 
     QColor color() const { return tint; }

@@ -121,8 +121,10 @@ void TextBlock::draw(QPainter& painter, qreal alignment, qreal pixelsPerUnit) co
         const int side = qRound(picture.size * zoom);
         if (!line.isValid() || !sprite || side < 1)
             continue;
-        const qreal middle = (line.cursorToX(picture.position) + line.cursorToX(picture.position, QTextLine::Trailing)) / 2;
-        const QPointF corner(indentOf(line) + middle - picture.size / 2, line.y() + line.ascent() - picture.size * 0.86);
+        const qreal middle =
+            (line.cursorToX(picture.position) + line.cursorToX(picture.position, QTextLine::Trailing)) / 2;
+        const QPointF corner(indentOf(line) + middle - picture.size / 2,
+                             line.y() + line.ascent() - picture.size * 0.86);
         painter.drawImage((corner * zoom).toPoint(), sprite.artwork()->render({side, side}));
     }
     painter.scale(zoom, zoom);
