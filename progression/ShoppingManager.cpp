@@ -161,8 +161,8 @@ void ShoppingManager::showCounts() const {
 /// The next properties to buy, and when those run out, the proudest ones owned.
 void ShoppingManager::showPreview() const {
     std::vector<ItemObject*> cells = all_items_list_objects;
-    const auto owned = std::ranges::stable_partition(cells, std::not_fn(&ItemObject::isItemBought));
-    std::ranges::reverse(owned);
+    const auto owned = std::stable_partition(cells.begin(), cells.end(), std::not_fn(&ItemObject::isItemBought));
+    std::reverse(owned, cells.end());
     if (cells.empty())
         return;
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <utility>
 
 namespace desktop {
 namespace {
@@ -32,9 +33,12 @@ std::string textIn(const Database::Value& value) {
 
 std::vector<Database::Row> NotificationSchedule::run(const std::string& statement, const Database::Row& values) {
     try {
-        return (file ? *file : file.emplace(path, schema)).run(statement, values);
+        auto rows = (file ? *file : file.emplace(path, schema)).run(statement, values);
+        failing = false;
+        return rows;
     } catch (const Database::Error& problem) {
-        PlatformLog::error(std::string("Cannot use the schedule of notifications: ") + problem.what());
+        if (!std::exchange(failing, true))
+            PlatformLog::error(std::string("Cannot use the schedule of notifications: ") + problem.what());
         return {};
     }
 }

@@ -45,6 +45,8 @@ private:
 
     std::string path;
     std::optional<Database> file;
+    /// The schedule is looked at all the time, and a lasting failure is worth one line in the log.
+    bool failing = false;
 };
 
 } // namespace desktop

@@ -14,6 +14,10 @@ void require(bool holds, const char* complaint, const Values&... values) {
         throw std::runtime_error(Strings::format(complaint, values...));
 }
 
+bool isUp(const char* screen) {
+    return Scene::get().node(screen).activeInHierarchy();
+}
+
 std::int64_t prizeFor(const std::string& result, int level) {
     if (result == "win")
         return GameVariables::topPrize;
@@ -36,6 +40,7 @@ void Auditor::check() {
         winnings += std::exchange(bonusDue, 0);
     require(stored == winnings, "The winnings are {0}, but the games have paid {1}", stored, winnings);
     checkGems();
+    require(!isUp("game") || !isUp("duel"), "A game and a duel are running at once");
 }
 
 void Auditor::book(const std::string& event, const FakeAnalytics::Parameters& parameters) {
@@ -67,7 +72,7 @@ void Auditor::checkSettled() const {
     require(bonusDue == 0, "A bonus of {0} was drawn and never paid", bonusDue);
     require(!game.log.contains("Save Data Error!"), "The shop has sold more than the winnings pay for");
     for (const char* screen : {"game", "duel"})
-        require(!Scene::get().node(screen).activeInHierarchy(), "The menu takes taps while \"{0}\" is running", screen);
+        require(!isUp(screen), "The menu takes taps while \"{0}\" is running", screen);
 }
 
 void Auditor::noteRestart() {

@@ -58,7 +58,13 @@ void Monkey::step() {
 }
 
 void Monkey::pursue(const Errand& wanted) {
-    if (const auto steps = wanted.nextSteps(game.controls()); !steps.empty())
+    constexpr double longestAnimation = 30;
+    const auto steps = wanted.nextSteps(game.controls());
+    if (!steps.empty() || !Scene::get().node("game").activeInHierarchy())
+        lastProgress = Time::now();
+    if (Time::now() > lastProgress + longestAnimation)
+        throw std::runtime_error("The game has stalled");
+    if (!steps.empty())
         tap(dice.oneOf(steps));
     wait();
 }
@@ -111,6 +117,7 @@ void Monkey::restart() {
     input("restart " + options.link + " " + options.notification.value_or(""), [&] {
         game.restart([&] { game.rooms.disconnect(); });
         auditor.noteRestart();
+        lastProgress = 0;
     });
     ++report.seen["(restarts)"];
 }

@@ -52,4 +52,6 @@ private:
     double focus = 0;
     double knowledge = 0;
     bool hasOpponents = false;
+    /// When the errand last found something to do, in game time.
+    double lastProgress = 0;
 };
