@@ -113,6 +113,19 @@ TEST(Adverts, PausesDropTheVideoUnlessTheyComeOftenAndLowMemoryAlwaysDoes) {
     EXPECT_FALSE(holdsVideo());
 }
 
+TEST(Adverts, AVideoLostToLowMemoryLeavesLaterPausesFreeToTearDown) {
+    Game game({.stored = {{"gems_count", 1}}});
+    openShopTwice(game).tap(watch).wait(1);
+    LifeCycle::get().lowMemory();
+    EXPECT_FALSE(game.wait(1).isShown("advert"));
+    EXPECT_EQ(game.stored("gems_count"), "1");
+
+    openShopTwice(game.tap("gems_shop.close"));
+    ASSERT_TRUE(holdsVideo());
+    game.pause();
+    EXPECT_FALSE(holdsVideo());
+}
+
 TEST(Adverts, TheRemoteSwitchKeepsTheVideo) {
     Game game({.remote = {{"disable_cleanup_ads_on_pause", true}}});
     openShopTwice(game).pause();
