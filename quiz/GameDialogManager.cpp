@@ -219,7 +219,6 @@ void GameDialogManager::showEndButtons() {
     groupSwap = Tweens::scale(view.MultiplicaionButtonGroup, 0, 0.2f).ease(Ease::InOutQuad).onComplete([this] {
         view.MultiplicaionButtonGroup.setActive(false);
         view.EndGameButtonGroup.setActive(true);
-        view.EndGameButtonGroup.setScale(0);
         groupSwap = Tweens::scale(view.EndGameButtonGroup, 1, 0.2f).ease(Ease::InOutQuad);
         payBonus();
     });
