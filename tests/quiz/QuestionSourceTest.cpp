@@ -7,6 +7,7 @@
 namespace {
 
 constexpr int middle = 1;
+constexpr int adaptive = 2;
 constexpr int hard = 3;
 constexpr int kids = 4;
 
@@ -41,6 +42,32 @@ TEST(QuestionSource, EachQuestionIsDrawnForTheLevelJustReached) {
     game.startClassic();
     for (int level = 1; level <= 6; ++level, game.answerCorrectly())
         EXPECT_EQ(std::max(levelIn("main_en", game), levelIn("best_en", game)), level);
+}
+
+TEST(QuestionSource, AdaptiveLevelsFollowTheLifetimeRateExceptInTheFirstGames) {
+    // A rate of 25 %, still below 45 % after six more correct answers: level 7 asks a question of level 2.
+    const struct {
+        int gamesPlayed;
+        const char* limits;
+        int asked;
+    } rows[] = {
+        {30, nullptr, 2},
+        {5, nullptr, 3}, // a newcomer is taken for 50 %
+        {30, "0,0,0,0", 7},
+        {30, "0,0,0", 2}, // three limits are no set of limits
+    };
+    for (const auto& [gamesPlayed, limits, asked] : rows) {
+        GameSetup setup = withoutGems(adaptive);
+        setup.remote.emplace_back("easy_questions", false);
+        if (limits)
+            setup.remote.emplace_back("simplification_limits", limits);
+        setup.stored.insert(
+            {{"GAMES_PLAYED", gamesPlayed}, {"CORRECT_ANSWERS_COUNT", 100}, {"WRONG_ANSWERS_COUNT", 300}});
+        Game game(setup);
+        game.startClassic().answerCorrectly(6);
+        EXPECT_EQ(std::max(levelIn("main_en", game), levelIn("best_en", game)), asked)
+            << gamesPlayed << " games, limits " << (limits ? limits : "none");
+    }
 }
 
 TEST(QuestionSource, KidsGetTheirOwnBankAndNoCategories) {
