@@ -1,15 +1,27 @@
 #include "duel/OnlineGameManager.h"
 #include "platform/engine/Random.h"
+#include "quiz/Parser.h"
 #include "shell/PlayServiceManager.h"
 #include "tests/duel/Duel.h"
 #include "tests/support/FakeWeb.h"
 
 #include <gmock/gmock.h>
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
 namespace {
+
+/// The English questions of a level, from both banks that a duel draws from.
+std::vector<std::string> englishQuestionsOfLevel(int level) {
+    std::vector<std::string> texts;
+    for (const char* bank : {"main_en", "best_en"})
+        for (const Parser::Question& question : Parser::getQuestionsArray(bank))
+            if (question.d == level)
+                texts.push_back(question.q);
+    return texts;
+}
 
 TEST(DuelRounds, ABotPlaysAWholeDuelWithSomeoneWhomNobodyJoins) {
     Duel game;
@@ -48,6 +60,8 @@ TEST(DuelRounds, TheMasterSendsWhatItShowsAndScoresTheSecondsLeft) {
     const Rooms::Event question = game.rooms.peerEvents.at(0);
     EXPECT_EQ(question.code, 1);
     EXPECT_EQ(question.text("question"), game.text("duel.question"));
+    // The round is counted only after its question is drawn, so the first is one of the easiest.
+    EXPECT_THAT(englishQuestionsOfLevel(1), Contains(question.text("question").value()));
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(question.text("a" + std::to_string(i + 1)),
                   game.dump().controls.at("duel.answer." + std::to_string(i)));
