@@ -150,7 +150,9 @@ struct RoomsOverSockets : testing::Test {
         ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
         deployment.set("rooms.regions.eu", server.serverUrl().toString().toStdString());
         QObject::connect(&server, &QWebSocketServer::newConnection, [&] {
+            // The server hands its sockets over: this one goes when the server does.
             accepted = server.nextPendingConnection();
+            accepted->setParent(&server);
             QObject::connect(accepted, &QWebSocket::textMessageReceived,
                              [socket = accepted] { socket->sendTextMessage(R"({"op":"welcome"})"); });
         });

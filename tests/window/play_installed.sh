@@ -11,7 +11,13 @@ cmake --install "$1" --prefix "$home/prefix" >/dev/null
 
 export HOME=$home XDG_DATA_HOME=$home/data XDG_RUNTIME_DIR=$home SDL_AUDIODRIVER=none DBUS_SESSION_BUS_ADDRESS=disabled:
 unset QT_QPA_PLATFORM QT_QUICK_BACKEND
-if [[ $2 == software ]]; then export QT_QUICK_BACKEND=software; else export QSG_RHI_BACKEND=opengl; fi
+if [[ $2 == software ]]; then
+    export QT_QUICK_BACKEND=software
+else
+    # Mesa's OpenGL emulation leaves its compiler's allocations behind at exit, where a sanitized build cannot tell them
+    # from the game's own: the other tests look for leaks.
+    export QSG_RHI_BACKEND=opengl ASAN_OPTIONS=detect_leaks=0${ASAN_OPTIONS:+:$ASAN_OPTIONS}
+fi
 cd "$home"
 prefix/bin/corvantiske --data-dir "$home/profile" --locale en_US 2>log &
 game=$!
