@@ -85,7 +85,7 @@ fs::path dataHome() {
 fs::path findAssets() {
     std::error_code error;
     const fs::path programFolder = fs::read_symlink("/proc/self/exe", error).parent_path();
-    const fs::path installed = programFolder.parent_path() / "share/corvantiske/assets";
+    fs::path installed = programFolder.parent_path() / "share/corvantiske/assets";
     if (fs::is_directory(installed, error))
         return installed;
     for (fs::path folder = programFolder; folder.has_relative_path(); folder = folder.parent_path())

@@ -97,9 +97,9 @@ void OnlineQuestionManager::nextQuestionMaster() {
     showQuestion(parser.mQuestionText, answers);
 }
 
-void OnlineQuestionManager::setQuestionToPeer(const DuelQuestion& _QAArray) {
-    correct_answer_index = std::stoi(_QAArray.back());
-    showQuestion(_QAArray.front(), {_QAArray.begin() + 1, _QAArray.end() - 1});
+void OnlineQuestionManager::setQuestionToPeer(const DuelQuestion& question) {
+    correct_answer_index = std::stoi(question.back());
+    showQuestion(question.front(), {question.begin() + 1, question.end() - 1});
 }
 
 DuelQuestion OnlineQuestionManager::getQAArray() const {

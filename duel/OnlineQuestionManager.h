@@ -20,7 +20,7 @@ public:
     /// Draws a question and shows it.
     void nextQuestionMaster();
     /// Shows the question that the master drew.
-    void setQuestionToPeer(const DuelQuestion& _QAArray);
+    void setQuestionToPeer(const DuelQuestion& question);
     /// The question on the screen.
     DuelQuestion getQAArray() const;
     /// The level of the question that follows `l` rounds.

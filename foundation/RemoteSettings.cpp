@@ -68,6 +68,7 @@ Json remoteForm(const auto& setting) {
 
 Json remoteForm(const std::vector<int>& setting) {
     std::vector<std::string> pieces;
+    pieces.reserve(setting.size());
     for (const int number : setting)
         pieces.push_back(std::to_string(number));
     return Strings::join(pieces, ",");

@@ -11,6 +11,7 @@ class Json;
 class RemoteConfig;
 
 /// What a publisher can change without a release. Each setting holds its initial value until the remote ones are read.
+// NOLINTNEXTLINE(clang-analyzer-optin.performance.Padding): one object, its settings in the order they are read
 class RemoteSettings {
 public:
     /// After how many games adverts and the rate dialog appear.

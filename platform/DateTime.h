@@ -44,7 +44,7 @@ public:
     DateTime operator+(TimeSpan span) const;
     DateTime operator-(TimeSpan span) const { return *this + TimeSpan{-span.milliseconds}; }
     TimeSpan operator-(DateTime earlier) const { return sinceEarliest - earlier.sinceEarliest; }
-    auto operator<=>(const DateTime&) const = default;
+    auto operator<=>(const DateTime&) const = default; // NOLINT(modernize-use-nullptr): none here
 
 private:
     TimeSpan sinceEarliest;

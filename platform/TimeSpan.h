@@ -27,5 +27,5 @@ struct TimeSpan {
 
     constexpr TimeSpan operator+(TimeSpan other) const { return {milliseconds + other.milliseconds}; }
     constexpr TimeSpan operator-(TimeSpan other) const { return {milliseconds - other.milliseconds}; }
-    constexpr auto operator<=>(const TimeSpan&) const = default;
+    constexpr auto operator<=>(const TimeSpan&) const = default; // NOLINT(modernize-use-nullptr): none here
 };

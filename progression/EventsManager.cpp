@@ -136,7 +136,7 @@ Sprite EventsManager::spriteAt(std::int64_t index) const {
 
 Sprite EventsManager::LoadEventSprite(int id) const {
     const std::int64_t index = std::int64_t{id} - 1;
-    const Sprite icon = spriteAt(index);
+    Sprite icon = spriteAt(index);
     if (view.AllEventsSprites.empty())
         Log::W("EventsManager: AllEventsSprites is null or empty");
     else if (!icon)

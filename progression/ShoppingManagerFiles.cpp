@@ -115,7 +115,7 @@ ShoppingManager::Items ShoppingManager::reconciled(const std::string& savedText)
         return *saved;
 
     const bool canComplete = saved && saved->size() < all_items_list_default.size();
-    const Items list = canComplete ? completed(*saved, all_items_list_default) : all_items_list_default;
+    Items list = canComplete ? completed(*saved, all_items_list_default) : all_items_list_default;
     backUp();
     SaveData(list);
     return list;

@@ -147,8 +147,10 @@ bool Parser::isQuestionOk(const Question& question) {
 void Parser::parseJsonMainDB() {
     const auto append = [this](const std::string& name) {
         for (Question& question : getQuestionsArray(name))
-            if (isQuestionOk(question))
-                questions_db[question.d - 1].push_back(withoutMakerMarks(std::move(question)));
+            if (isQuestionOk(question)) {
+                auto& level = questions_db[question.d - 1];
+                level.push_back(withoutMakerMarks(std::move(question)));
+            }
     };
 
     const LanguageManager::Language& language = currentLanguage();

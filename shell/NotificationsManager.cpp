@@ -199,11 +199,10 @@ std::string NotificationsManager::GetNotificationTitle(int textId) {
     const LanguageManager* language = LanguageManager::Instance;
     if (!language)
         return "Corvantiske Game";
-    const std::string title =
-        textId >= 1 && textId < titleCount
-            ? language->GetTranslationText("notification_title_" + std::to_string(textId))
-            : language->FixArabianIfNeed(
-                  Strings::format(language->GetTableTranslationText("notification_title_0"), Random::range(25, 75)));
+    std::string title = textId >= 1 && textId < titleCount
+                            ? language->GetTranslationText("notification_title_" + std::to_string(textId))
+                            : language->FixArabianIfNeed(Strings::format(
+                                  language->GetTableTranslationText("notification_title_0"), Random::range(25, 75)));
     if (title.empty() || title == "notification_title")
         return isArabic() ? "كورفانتيسك" : "Corvantiske";
     return title;
@@ -219,13 +218,13 @@ void NotificationsManager::CreateDogNotifIfNeed() {
         CreateDogNotification(fireTime);
 }
 
-void NotificationsManager::CreateDogNotification(DateTime _FireTime) {
+void NotificationsManager::CreateDogNotification(DateTime fireTime) {
     const LanguageManager& language = *LanguageManager::Instance;
     const std::string question = language.GetTranslationText("notification_dog_teeths_text");
     send({.title = language.GetTranslationText("notification_dog_teeths_title"),
           .text = question + (isArabic() ? "\n5\n42\n150\n1\n" : "\nA) 5\nB) 42\nC) 150\nD) 1"),
           .largeIcon = questionIcon,
-          .fireTime = _FireTime,
+          .fireTime = fireTime,
           .launchData = question + "@42@5@1@150@"},
          "dog notification");
 }

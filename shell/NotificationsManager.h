@@ -77,7 +77,7 @@ private:
     static NotificationPreferences LoadTimePreferences();
     static std::vector<std::string> CrateShuffleNotifAnswers(const Parser::Question& q);
     static void CreateDogNotifIfNeed();
-    static void CreateDogNotification(DateTime _FireTime);
+    static void CreateDogNotification(DateTime fireTime);
     Routine CheckAndroidPermissionResult();
 
     static inline std::string notificationLaunchData;

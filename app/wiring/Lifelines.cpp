@@ -10,7 +10,7 @@
 namespace {
 
 Node priceBadge(Scene& scene, const Node& button) {
-    const Node badge = button.child("price");
+    Node badge = button.child("price");
     const Image gem = badge.child<Image>("gem");
     const GrayScaleAll::View view{
         .images_with_sprite = {gem},

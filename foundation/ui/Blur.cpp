@@ -34,7 +34,7 @@ int channelWorkers() {
 
 /// A window's width is odd, so an average never lies half way and this is rounding to the nearest.
 std::int32_t average(std::int32_t sum, double iar) {
-    return static_cast<std::int32_t>(sum * iar + 0.5);
+    return static_cast<std::int32_t>(sum * iar + 0.5); // NOLINT(bugprone-incorrect-roundings): never negative
 }
 
 std::uint8_t toByte(std::int32_t value) {
@@ -68,7 +68,7 @@ void Blur::GaussianBlur(Pixels& tex2D) {
              {&m_red, &m_green, &m_blue, &m_alpha, &blurredRed, &blurredGreen, &blurredBlue, &blurredAlpha})
             *channel = std::make_unique_for_overwrite<std::int32_t[]>(_PixelCount);
 
-    Pixels::Pixel* const _RawTextureData = tex2D.data.data();
+    Pixels::Pixel* const _RawTextureData = tex2D.data.data(); // NOLINT(bugprone-reserved-identifier)
     parallelFor(_PixelCount, allWorkers(), [&](int begin, int end) {
         std::int32_t *red = m_red.get(), *green = m_green.get(), *blue = m_blue.get(), *alpha = m_alpha.get();
         for (int i = begin; i < end; ++i) {
@@ -103,6 +103,7 @@ std::vector<int> Blur::boxesForGauss(int sigma, int n) {
     const int m = static_cast<int>(std::nearbyint(mIdeal));
 
     std::vector<int> widths;
+    widths.reserve(static_cast<std::size_t>(std::max(n, 0)));
     for (int i = 0; i < n; ++i)
         widths.push_back(i < m ? wl : wl + 2);
     return widths;

@@ -36,9 +36,11 @@ private:
     static void boxBlurT_4(const std::int32_t* colorChannel, std::int32_t* dest, int w, int h, int r);
 
     View view;
+    // NOLINTBEGIN(bugprone-reserved-identifier): the blur's own names for them
     int _Width = 0;
     int _Height = 0;
     int _PixelCount = 0;
+    // NOLINTEND(bugprone-reserved-identifier)
     Channel m_red, m_green, m_blue, m_alpha;
     Channel blurredRed, blurredGreen, blurredBlue, blurredAlpha;
 };

@@ -100,7 +100,7 @@ int GlareTranformEffect::choosePoint(const std::vector<int>& used) const {
 Image GlareTranformEffect::takeSparkle(const Node& point) {
     std::erase_if(glarePool, [](const Image& sparkle) { return !sparkle; });
     const auto idle = std::ranges::find_if_not(glarePool, &Node::activeInHierarchy);
-    const Image sparkle = idle != glarePool.end() ? *idle : addToPool(view.glareSpriteTemplate.instantiate(node()));
+    Image sparkle = idle != glarePool.end() ? *idle : addToPool(view.glareSpriteTemplate.instantiate(node()));
     try {
         sparkle.setParent(point);
     } catch (const std::exception& error) {

@@ -14,7 +14,7 @@ Text firstTextIn(const Node& node) {
     if (Text::fits(node))
         return Text(node);
     for (const Node& child : node.children())
-        if (const Text found = firstTextIn(child))
+        if (Text found = firstTextIn(child))
             return found;
     return {};
 }

@@ -9,6 +9,7 @@ LifeCycle::~LifeCycle() = default;
 // By index, because a callback may add components.
 template <class Call>
 void LifeCycle::forEach(bool Component::*condition, Call call) {
+    // NOLINTNEXTLINE(modernize-loop-convert)
     for (std::size_t i = 0; i < components.size(); ++i)
         if (Component& component = *components[i]; component.*condition)
             Faults::contain([&] { call(component); });
@@ -23,7 +24,8 @@ void LifeCycle::add(const Node& host, std::shared_ptr<Component> component) {
 
 void LifeCycle::begin() {
     // One at a time, so that a component that shows or hides something while it wakes cannot make a later one jump
-    // the queue.
+    // the queue. By index, since waking may add components.
+    // NOLINTNEXTLINE(modernize-loop-convert)
     for (std::size_t i = 0; i < components.size(); ++i)
         refresh(*components[i]);
     begun = true;

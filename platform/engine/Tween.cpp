@@ -44,6 +44,8 @@ struct Timeline {
         const bool atEnd = time >= duration - tolerance;
         if (apply && !cutShort())
             apply(atEnd ? 1.0f : static_cast<float>(std::max(time, 0.0) / duration), ease);
+        // By index: a step's callback may append to the sequence.
+        // NOLINTNEXTLINE(modernize-loop-convert)
         for (std::size_t i = 0; i < steps.size(); ++i)
             steps[i].timeline->seek(time - steps[i].start, root);
         if (!atEnd || cutShort() || (endless && this == &root))

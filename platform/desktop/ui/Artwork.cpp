@@ -20,7 +20,7 @@ QString fileOf(const QString& path) {
     if (path.split('/').contains(QStringLiteral("..")))
         return {};
     for (const char* suffix : {".svg", ".png", ""})
-        if (const QString file = assetsFolder + '/' + path + suffix; QFileInfo(file).isFile())
+        if (QString file = assetsFolder + '/' + path + suffix; QFileInfo(file).isFile())
             return file;
     return {};
 }

@@ -26,6 +26,7 @@ const QQuickItem* foremost(const QQuickItem& item, QPointF inWindow, const Predi
     const QQuickItem* found = nullptr;
     qreal height = 0;
     // Of two children at the same height the later one is in front.
+    // NOLINTNEXTLINE(modernize-loop-convert): backwards
     for (auto child = children.rbegin(); child != children.rend(); ++child) {
         if (found && (*child)->z() <= height)
             continue;

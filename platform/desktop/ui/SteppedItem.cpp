@@ -17,6 +17,8 @@ SteppedItem::~SteppedItem() {
 }
 
 void SteppedItem::stepAll(double seconds) {
+    // By index: a step may make or destroy items.
+    // NOLINTNEXTLINE(modernize-loop-convert)
     for (std::size_t i = 0; i < all.size(); ++i)
         if (all[i]->isVisible())
             all[i]->step(seconds);
