@@ -3,18 +3,24 @@
 #include "foundation/JsonItemsHelper.h"
 #include "foundation/PrefsOptions.h"
 #include "platform/Strings.h"
+#include "platform/desktop/Database.h"
 #include "platform/desktop/SqliteStore.h"
 #include "progression/CurrencyManager.h"
 #include "progression/Item.h"
+#include "shell/PlayerData.h"
+#include "shell/PlayerDataSaveManager.h"
 #include "tools/kill/DriveProcess.h"
 #include "tools/monkey/Errand.h"
 
 #include <cmath>
+#include <filesystem>
 #include <thread>
 
 using namespace PrefsOptions;
 
 namespace {
+
+constexpr char everOwned[] = "All gems ever owned";
 
 std::int64_t countIn(DriveProcess& game, const std::string& key) {
     return game.ask("get " + key)["value"].asLong();
@@ -45,13 +51,38 @@ void Killer::strike() {
     else
         killWhilePlaying();
 
+    const std::optional<PlayerData> saved = savedGame();
     DriveProcess next(arguments());
     // Before the first frame, so that the cloud save cannot make up for a loss.
     expectNothingLost(next, "in the files");
     next.ask("wait 3");
     if (nextTap(next, Errand::named("shop")).empty())
         throw std::runtime_error("The game does not reach its menu");
+    // At the start the saved game's gems replace the stored ones, and its copy of the last change of the balance may
+    // not have been written yet, or may have been written while the store's was not.
+    if (saved)
+        secured.counts[everOwned] =
+            std::min(secured.counts[everOwned], saved->Gems + secured.counts[CurrencyManager::USER_USED_GEMS_KEY]);
     expectNothingLost(next, "after the start");
+}
+
+std::optional<PlayerData> Killer::savedGame() const {
+    if (!std::filesystem::exists(folder / "accounts.sqlite"))
+        return std::nullopt;
+    try {
+        desktop::Database accounts(folder / "accounts.sqlite", "");
+        const auto rows = accounts.run("SELECT CAST(data AS BLOB) FROM saves WHERE name = ? ORDER BY version DESC",
+                                       {std::string(PlayerDataSaveManager::SAVE_NAME)});
+        std::optional<PlayerData> fewest;
+        // With two versions in conflict, the start takes one of them: count on the poorer.
+        for (const auto& row : rows)
+            if (auto record = PlayerData::parse(std::get<std::string>(row.at(0)));
+                record && (!fewest || record->Gems < fewest->Gems))
+                fewest = std::move(record);
+        return fewest;
+    } catch (const desktop::Database::Error&) {
+        return std::nullopt;
+    }
 }
 
 void Killer::killWhileStarting() {
@@ -113,7 +144,7 @@ Killer::Progress Killer::progressOf(DriveProcess& game) const {
     for (const char* key : {TOTAL_MONEY_WIN_LONG, GAMES_PLAYED, QUESTION_COUNT, CORRECT_ANSWERS_COUNT,
                             WRONG_ANSWERS_COUNT, SESSIONS_COUNT, CurrencyManager::USER_USED_GEMS_KEY})
         progress.counts[key] = countIn(game, key);
-    progress.counts["All gems ever owned"] =
+    progress.counts[everOwned] =
         countIn(game, CurrencyManager::GEMS_KEY) + progress.counts[CurrencyManager::USER_USED_GEMS_KEY];
 
     // Empty until the shop has been set up. Anything else but a whole list throws.

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "shell/PlayerData.h"
 #include "tests/support/TempDir.h"
 #include "tools/monkey/Dice.h"
 
 #include <map>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -32,6 +34,8 @@ private:
     std::string nextTap(DriveProcess& game, const Errand& errand);
     void expectNothingLost(DriveProcess& game, const char* when);
     Progress progressOf(DriveProcess& game) const;
+    /// The player record in the saved game, as the next start will find it.
+    std::optional<PlayerData> savedGame() const;
 
     Dice dice;
     std::map<std::string, int>& moments;
