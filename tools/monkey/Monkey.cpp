@@ -58,19 +58,26 @@ void Monkey::step() {
 }
 
 void Monkey::pursue(const Errand& wanted) {
-    constexpr double longestAnimation = 30;
     const auto steps = wanted.nextSteps(game.controls());
-    if (!steps.empty() || !Scene::get().node("game").activeInHierarchy())
-        lastProgress = Time::now();
-    if (Time::now() > lastProgress + longestAnimation)
-        throw std::runtime_error("The game has stalled");
+    watchForStall(steps);
     if (!steps.empty())
         tap(dice.oneOf(steps));
     wait();
 }
 
+void Monkey::watchForStall(const std::vector<std::string>& steps) {
+    constexpr double longestAnimation = 30;
+    if (!steps.empty() || !Scene::get().node("game").activeInHierarchy())
+        lastProgress = Time::now();
+    if (Time::now() > lastProgress + longestAnimation)
+        throw std::runtime_error("The game has stalled");
+}
+
 void Monkey::fidget() {
     using enum Driver::Key;
+    // A restless hand answers within a fraction of a second, so the moments that the game waits for a step are
+    // often seen only here.
+    watchForStall(errand->nextSteps(game.controls()));
     if (game.canType() && !game.isPaused() && dice.chance(0.6)) {
         const std::string text = Variety::text(dice);
         input("type " + text, [&] { game.type(text); });

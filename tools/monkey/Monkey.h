@@ -27,6 +27,8 @@ private:
     void play(int inputs);
     void step();
     void pursue(const Errand& errand);
+    /// Fails when a game has shown nothing that `steps` could come from for longer than any animation lasts.
+    void watchForStall(const std::vector<std::string>& steps);
     void fidget();
     void interrupt();
     void restart();
