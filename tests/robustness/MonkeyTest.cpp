@@ -11,4 +11,5 @@ TEST_P(MonkeyTest, BreaksNothing) {
     EXPECT_GT(report.seen["(ways home)"], 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, MonkeyTest, testing::Values(1, 2, 3), testing::PrintToStringParamName());
+// In 4002 and 5011 a restless player answers each question as soon as it shows, which is no stall.
+INSTANTIATE_TEST_SUITE_P(Seeds, MonkeyTest, testing::Values(1, 2, 3, 4002, 5011), testing::PrintToStringParamName());
