@@ -91,10 +91,8 @@ void EventsManager::Initialize() {
 
     if (!is_need_to_open_events_dialog && DeepLinkHandler::Instance)
         HandleEventNotificationLaunch(DeepLinkHandler::Instance->ConsumePendingEventNotification(), true);
-    if (is_need_to_open_events_dialog) {
-        FireBaseInit::Instance->LogEvent(openRequestEventName());
-        serveOpenRequest();
-    }
+    if (is_need_to_open_events_dialog)
+        serveOpenRequest(false);
     UpdateEventButtonActiveValue();
     isInitialized = true;
 }

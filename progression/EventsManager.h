@@ -16,7 +16,8 @@ public:
         /// Entry `id - 1` is the icon of event `id`.
         std::vector<Sprite> AllEventsSprites;
 
-        // The main menu's button
+        // The main menu's button. The dialog opens on the player's behalf only while this is on screen, also under a
+        // dialog: over the duel menu or a game it would start an event game beside them.
         Node EventsDialogButton;
         Node EventButtonActiveValue;
         Text EventButtonActiveValueText;
@@ -85,7 +86,7 @@ public:
 
     /// Notes the event that "event_12" or "event_notification_12" asks for. Nothing opens yet.
     void HandleEventNotificationLaunch(const std::string& intentData, bool fromDeepLink);
-    /// Opens the dialog on the event that has been noted, if any.
+    /// Opens the dialog on the event that has been noted, if any, as soon as the menu is in front.
     void OpenEventsDialogFromDeepLink();
 
     float GetStar1Percentage() const { return view.star1Percentage; }
@@ -152,7 +153,9 @@ private:
     Routine scrollTo(Node target) const;
     void HighlightTargetEvent(int eventId);
     const char* openRequestEventName() const;
-    void serveOpenRequest();
+    /// The analytics event names the event when the request came while the game ran.
+    void serveOpenRequest(bool namingTheEvent);
+    Routine openWhenTheMenuIsInFront(bool namingTheEvent);
     Sprite ShowHollyDayIcon(Sprite sprite) const;
 
     // The event game
@@ -184,6 +187,7 @@ private:
     bool is_need_to_open_events_dialog = false;
     int notificationTargetEventId = -1;
     bool isOpenedFromDeepLink = false;
+    RoutineHandle openRequest;
     bool isReturningToEvents = false;
 
     /// By launch data, for this run only.

@@ -186,18 +186,26 @@ void EventsManager::HandleEventNotificationLaunch(const std::string& intentData,
 }
 
 void EventsManager::OpenEventsDialogFromDeepLink() {
-    if (!is_need_to_open_events_dialog)
-        return;
-    if (FireBaseInit::Instance)
-        FireBaseInit::Instance->LogEvent(openRequestEventName(), "event_id", std::to_string(notificationTargetEventId));
-    serveOpenRequest();
+    if (is_need_to_open_events_dialog)
+        serveOpenRequest(true);
 }
 
 const char* EventsManager::openRequestEventName() const {
     return isOpenedFromDeepLink ? "events_deeplink_opened" : "events_notification_opened";
 }
 
-void EventsManager::serveOpenRequest() {
+void EventsManager::serveOpenRequest(bool namingTheEvent) {
+    openRequest.stop();
+    openRequest = startRoutine(openWhenTheMenuIsInFront(namingTheEvent));
+}
+
+Routine EventsManager::openWhenTheMenuIsInFront(bool namingTheEvent) {
+    while (!view.EventsDialogButton.activeInHierarchy())
+        co_await NextFrame();
+    if (FireBaseInit::Instance && namingTheEvent)
+        FireBaseInit::Instance->LogEvent(openRequestEventName(), "event_id", std::to_string(notificationTargetEventId));
+    else if (FireBaseInit::Instance)
+        FireBaseInit::Instance->LogEvent(openRequestEventName());
     OpenEventsDialog();
     HighlightTargetEvent(std::exchange(notificationTargetEventId, -1));
     isOpenedFromDeepLink = false;

@@ -260,3 +260,18 @@ TEST(EventLinks, OnboardingWaitsWhileTheDialogIsOpen) {
                }});
     EXPECT_TRUE(game.wait(3).canTap("events.event.1.play"));
 }
+
+TEST(EventLinks, ALinkWaitsBehindTheDuelMenuAndItsGameLeavesNoDuelMenu) {
+    QuizEvents files({past});
+    Game game({.stored = {{"language", "German"}}});
+    // German has no events, so the link waits for the menu's reload in English, which a slow frame lets the duel
+    // menu overtake.
+    game.link("corvantiske://event?id=1");
+    game.tap("menu.language").wait(1).tap("language.row.English").tap("language.done").frame(Driver::slowFrame);
+    game.tap("menu.duel").tap("duel_menu.friend").wait(2);
+    EXPECT_FALSE(game.isShown("events")) << "the duel menu is in front";
+
+    game.tap("duel_menu.back").waitFor("events.event.1.play", 1).tap("events.event.1.play").waitForQuestion();
+    EXPECT_FALSE(game.isShown("duel_menu"));
+    EXPECT_TRUE(game.rooms.isClosed());
+}
