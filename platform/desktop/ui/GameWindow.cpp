@@ -15,7 +15,7 @@
 namespace desktop {
 namespace {
 
-constexpr std::chrono::milliseconds paintingTime(10);
+constexpr std::chrono::milliseconds paintingTime(6);
 
 ControlItem* controlAround(QQuickItem* item) {
     while (item && !qobject_cast<ControlItem*>(item))
