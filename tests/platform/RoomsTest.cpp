@@ -196,6 +196,10 @@ TEST_F(RoomsOverSockets, TwoGamesStartingAtOnceShareOneServiceAndPlay) {
 
     bo.closeRoom();
     EXPECT_EQ(adaHeard.next(), "Requested");
+    // The close goes over Bo's connection and the join over Ada's new one, which the service may read in either order
+    // on a busy machine: the close gets a head start.
+    const auto closeSent = std::chrono::steady_clock::now() + 300ms;
+    EXPECT_TRUE(pumpUntil([&] { return std::chrono::steady_clock::now() > closeSent; }));
     ada.reconnect();
     EXPECT_EQ(adaHeard.next(), "connected");
     ada.joinOrCreateRoom("Room1", Rooms::Listing::Unlisted);
