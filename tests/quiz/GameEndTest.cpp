@@ -89,7 +89,7 @@ TEST(GameEnd, EveryEndingPaysWhatItShowsAndOffersAWayOn) {
 TEST(PrizeBonus, IsDrawnOnceAndCountsUpToTheExactTotal) {
     Game game;
     game.startClassic().answerCorrectly().walkAway().wait(1);
-    EXPECT_EQ(game.text("end.caption"), "Questions answered: 1");
+    EXPECT_EQ(game.text("end.caption"), "Correct answers: 1");
 
     draw(game, 5);
     EXPECT_EQ(GameDialogManager::Instance->GetWinningMoney(), "2500");

@@ -197,6 +197,7 @@ TEST(Mistakes, TheThirdOneLosesAClassicGameAndIsCountedOnce) {
     EXPECT_EQ(game.stored("WRONG_ANSWERS_COUNT"), "");
 
     game.answerWrongly();
+    EXPECT_EQ(game.text("end.caption"), "Correct answers: 5") << "eight questions were asked, five answered right";
     EXPECT_EQ(game.text("end.prize"), "5.000");
     EXPECT_EQ(game.stored("TOTAL_MONEY_WIN_LONG"), "5000");
     EXPECT_EQ(game.stored("WRONG_ANSWERS_COUNT"), "1");
