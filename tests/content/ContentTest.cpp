@@ -13,6 +13,7 @@
 
 #include <QRegularExpression>
 #include <filesystem>
+#include <map>
 #include <set>
 
 namespace {
@@ -39,6 +40,27 @@ void expectGlyphs(const std::string& text) {
     for (const char32_t character : QString::fromStdString(text).toStdU32String())
         if (QChar::isPrint(character) && !desktop::TextBlock::hasGlyph(character))
             ADD_FAILURE() << "No font has U+" << std::hex << unsigned{character} << " of " << text;
+}
+
+/// The quotation marks of each language, in pairs of opening and closing, then the apostrophe where it has one.
+/// One style a language: the straight marks and any other language's marks are typing slips.
+const std::map<std::string_view, std::u32string_view> quotationMarks{
+    {"English", U"“”‘’"},        {"English_GB", U"“”‘’"}, {"Arabic", U"«»"},      {"Spanish", U"«»“”’"},
+    {"Spanish_LATAM", U"«»“”’"}, {"Portuguese", U"“”‘’"}, {"Brazilian", U"“”‘’"}, {"Russian", U"«»„“’"},
+    {"Ukrainian", U"«»„“’"},     {"German", U"„“‚‘’"},    {"French", U"«»’"},     {"Korean", U"“”‘’"},
+};
+
+void expectOwnQuotationMarks(std::u32string_view own, const std::string& text) {
+    static constexpr std::u32string_view anyMark = U"\"'`´“”„‟‘’‚‛«»‹›「」『』";
+    const std::u32string characters = QString::fromStdString(text).toStdU32String();
+    for (const char32_t character : characters)
+        if (anyMark.find(character) != std::u32string_view::npos && own.find(character) == std::u32string_view::npos)
+            ADD_FAILURE() << "U+" << std::hex << unsigned{character}
+                          << " is not a quotation mark of this language: " << text;
+    // The closing single quote doubles as the apostrophe, so only the pairs before it can be counted.
+    for (std::size_t pair = 0; pair + 1 < own.size() && own[pair + 1] != U'’'; pair += 2)
+        EXPECT_EQ(std::ranges::count(characters, own[pair]), std::ranges::count(characters, own[pair + 1]))
+            << "a quotation is left open: " << text;
 }
 
 bool isClipped(const Text& label) {
@@ -146,6 +168,23 @@ TEST_P(Content, QuestionsAreWellFormedAndAskedOnce) {
         const auto total = static_cast<double>(bank.questions.size());
         for (int position = 1; position <= 4 && positions[0] == 0; ++position)
             EXPECT_NEAR(positions[position], total / 4, 2 + total / 25) << bank.name << ", correct answer " << position;
+    }
+}
+
+TEST_P(Content, QuotesAreTheTypographicOnesOfTheLanguage) {
+    const std::u32string_view own = quotationMarks.at(GetParam());
+    for (const Bank& bank : allBanks()) {
+        for (const Question& question : bank.questions) {
+            SCOPED_TRACE(bank.name + " " + question.id);
+            expectOwnQuotationMarks(own, question.q);
+            for (const std::string& answer : answersOf(question))
+                expectOwnQuotationMarks(own, answer);
+        }
+    }
+    const Json table = Files::get().jsonResource("lang/" + field("language_localization_file_name"));
+    for (const auto& [key, text] : table.members()) {
+        SCOPED_TRACE(key);
+        expectOwnQuotationMarks(own, text.asString());
     }
 }
 

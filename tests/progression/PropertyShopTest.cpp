@@ -54,7 +54,7 @@ TEST(PropertyShop, APurchaseIsPaidFromTheWinningsAndKept) {
     game.tap("property.buy");
 
     EXPECT_EQ(game.audio.effects.back(), "coin");
-    EXPECT_EQ(game.text("property.buy.label"), "It's yours!");
+    EXPECT_EQ(game.text("property.buy.label"), "It’s yours!");
     EXPECT_EQ(game.text("property.available.amount"), "2.000");
     EXPECT_FALSE(game.canTap("property.buy"));
     EXPECT_EQ(game.analytics.named("property_purchase"),
