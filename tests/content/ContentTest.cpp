@@ -6,6 +6,7 @@
 #include "platform/desktop/Disk.h"
 #include "platform/desktop/ui/LabelItem.h"
 #include "platform/desktop/ui/SceneObject.h"
+#include "platform/local/Catalogue.h"
 #include "quiz/Parser.h"
 #include "quiz/QuestionsManager.h"
 #include "tests/content/Languages.h"
@@ -252,6 +253,20 @@ TEST(ContentOfEnglish, EveryLanguageIsCheckedAndEveryKeyThatTheGameNamesExists) 
             for (const QString& key : matches(source, use, 1))
                 EXPECT_TRUE(english.has(key.toStdString())) << key.toStdString() << " in " << file.path();
         }
+    }
+}
+
+TEST(ContentOfEnglish, EveryAchievementHasATitleADescriptionAndAPictureOfItsOwn) {
+    const Game game;
+    const Json english = Files::get().jsonResource("lang/English");
+    std::set<std::string> pictures;
+    for (const local::Catalogue::Entry& entry : local::Catalogue::leaderboards())
+        pictures.insert(entry.picture);
+    for (const local::Catalogue::Entry& achievement : local::Catalogue::achievements()) {
+        EXPECT_TRUE(english.has(achievement.id)) << achievement.id;
+        EXPECT_TRUE(english.has(achievement.id + "_text")) << achievement.id;
+        EXPECT_TRUE(Sprite::named(achievement.picture)) << achievement.id;
+        EXPECT_TRUE(pictures.insert(achievement.picture).second) << achievement.id << " shares " << achievement.picture;
     }
 }
 

@@ -130,7 +130,7 @@ TEST(GameServices, TheScreensShowEveryProfileWithItsBestScore) {
     GameServices::get().showAchievements();
     seen = game.wait(0.5).dump().texts;
     EXPECT_EQ(seen["achievements.count"], "0 / 22");
-    EXPECT_EQ(seen["achievements.row.11.title"], "Beginner");
+    EXPECT_EQ(seen["achievements.row.11.title"], "First victory");
     EXPECT_EQ(seen["achievements.row.11.holders.0.name"], "<b>Nora'");
 }
 
