@@ -4,6 +4,7 @@
 #include "platform/PlatformLog.h"
 #include "platform/Strings.h"
 #include "progression/ChallengeManager.h"
+#include "progression/Countdown.h"
 
 using namespace PrefsOptions;
 
@@ -90,16 +91,13 @@ void ChallengeManager::UpdateCountdownMessage() const {
 }
 
 int ChallengeManager::GetTimeLeftSeconds() {
-    // In UTC, because a day on which the clocks change has 23 or 25 hours.
-    const Calendar& calendar = Calendar::get();
-    const TimeSpan left = Calendar::toUtc(calendar.today().addDays(1)) - calendar.utcNow();
+    const TimeSpan left = Countdown::until(Calendar::get().today().addDays(1));
     const int seconds = static_cast<int>(left.totalSeconds());
     return seconds <= secondsShownAsZero ? 0 : seconds;
 }
 
 std::string ChallengeManager::GetTimeLeftFormatted() {
-    const int seconds = GetTimeLeftSeconds();
-    return Strings::format("{0:00}:{1:00}:{2:00}", seconds / 3600, seconds % 3600 / 60, seconds % 60);
+    return Countdown::clockText(TimeSpan::fromSeconds(GetTimeLeftSeconds()));
 }
 
 void ChallengeManager::UpdateChallengeIcon() const {

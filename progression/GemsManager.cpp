@@ -9,6 +9,7 @@
 #include "platform/KeyValueStore.h"
 #include "platform/Strings.h"
 #include "progression/AdsManager.h"
+#include "progression/Countdown.h"
 #include "progression/CurrencyManager.h"
 #include "quiz/AnswerButtonAnimator.h"
 #include "quiz/CategoryManager.h"
@@ -24,10 +25,6 @@ bool shopHoldsTimer() {
     return GameTimer::Instance && SettingsManager::Instance->GameWithTimer && GameTimer::Instance->IsTimerActive() &&
            !CategoryManager::Instance->IsCategoryDialogActive() &&
            !AnswerButtonAnimator::Instance->IsCorrectAnswerDialogActive();
-}
-
-DateTime nextMidnight() {
-    return Calendar::get().today().addDays(1);
 }
 
 } // namespace
@@ -147,12 +144,22 @@ void GemsManager::InitializeDailyFreeGems() {
 }
 
 void GemsManager::CheckAndUpdateDailyFreeGems() {
-    const bool isAvailable = lastBonusClaimTime.date() < Calendar::get().today();
+    const bool isAvailable = !todayIsClaimed();
     UpdateDailyFreeGemsButton(isAvailable);
     if (isAvailable)
         std::exchange(countdownCoroutine, {}).stop();
     else
-        StartCountdownToMidnight(nextMidnight());
+        StartCountdownToMidnight(endOfClaimedDay());
+}
+
+/// Also true when the clock has been set back to before the day of the claim.
+bool GemsManager::todayIsClaimed() const {
+    return lastBonusClaimTime.date() >= Calendar::get().today();
+}
+
+/// The next midnight, unless the clock has been set back to before the claimed day: that day is not given twice.
+DateTime GemsManager::endOfClaimedDay() const {
+    return lastBonusClaimTime.date().addDays(1);
 }
 
 void GemsManager::UpdateDailyFreeGemsButton(bool isAvailable) const {
@@ -169,8 +176,8 @@ void GemsManager::StartCountdownToMidnight(DateTime targetTime) {
 }
 
 Routine GemsManager::countDownTo(DateTime targetTime) {
-    for (DateTime now = Calendar::get().now(); now < targetTime; now = Calendar::get().now()) {
-        UpdateDailyFreeGemsButtonText(targetTime - now);
+    for (TimeSpan left = Countdown::until(targetTime); left > TimeSpan{}; left = Countdown::until(targetTime)) {
+        UpdateDailyFreeGemsButtonText(left);
         co_await Seconds(1);
     }
     UpdateDailyFreeGemsButton(true);
@@ -178,19 +185,21 @@ Routine GemsManager::countDownTo(DateTime targetTime) {
 
 void GemsManager::UpdateDailyFreeGemsButtonText(TimeSpan timeLeft) const {
     const Text& label = view.dailyFreeGemsButtonText;
-    const std::string time =
-        Strings::format("{0:D2}:{1:D2}:{2:D2}", timeLeft.hours(), timeLeft.minutes(), timeLeft.seconds());
+    const std::string time = Countdown::clockText(timeLeft);
     // The label also shows a word, so in Arabic it draws from the right.
     label.setText(label.rightToLeft() ? Strings::reversed(time) : time);
 }
 
 void GemsManager::OnDailyFreeGemsButtonClick() {
+    // The clock may have been set back while the gift was on offer.
+    if (todayIsClaimed())
+        return CheckAndUpdateDailyFreeGems();
     AddGemsWithAnimation(DAILY_FREE_GEMS, "daily_free_gems_bonus");
     lastBonusClaimTime = Calendar::get().now();
     KeyValueStore::get().setString(LAST_BONUS_CLAIM_TIME_KEY, lastBonusClaimTime.text());
     KeyValueStore::get().flush();
     UpdateDailyFreeGemsButton(false);
-    StartCountdownToMidnight(nextMidnight());
+    StartCountdownToMidnight(endOfClaimedDay());
 }
 
 void GemsManager::AddGemsWithAnimation(int count, const std::string& acquisition_method) {

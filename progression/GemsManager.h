@@ -69,6 +69,8 @@ protected:
 private:
     void makeWay();
     void showOffer(const Button& button, const Image& icon, const Image& plate, bool available) const;
+    bool todayIsClaimed() const;
+    DateTime endOfClaimedDay() const;
     Routine countDownTo(DateTime targetTime);
     Routine showAddedGems();
 

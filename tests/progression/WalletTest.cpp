@@ -1,8 +1,10 @@
 #include "platform/engine/Random.h"
+#include "progression/ChallengeManager.h"
 #include "progression/CurrencyManager.h"
 #include "progression/GemsManager.h"
 #include "progression/RewardsManager.h"
 #include "tests/support/Game.h"
+#include "tests/support/ScopedVariable.h"
 
 #include <climits>
 
@@ -45,6 +47,42 @@ TEST(Wallet, TheDailyGiftIsPaidOnceADayAndSurvivesARestart) {
     game.waitFor("gems_shop.daily.take", 21);
     EXPECT_EQ(game.calendar().now().day(), 27);
     EXPECT_EQ(game.text("gems_shop.daily.take.label"), "Free");
+}
+
+TEST(Wallet, TheGiftAndTheChallengeCountToTheSameMidnightWhenTheClocksChange) {
+    const ScopedVariable zone("TZ", "CET-1CEST,M3.5.0,M10.5.0/3");
+    for (const auto& [now, left] :
+         {std::pair{"2026-03-29T01:30:37", "21:29:23"}, {"2026-10-25T00:30:37", "24:29:23"}}) {
+        SCOPED_TRACE(now);
+        Game game({.now = now});
+        ChallengeManager::Instance->completeCurrentChallenge = true;
+        game.tap("menu.gems_shop").tap("gems_shop.daily.take");
+        // Both read the same moment.
+        game.calendar().set(*DateTime::parse(now));
+        ChallengeManager::Instance->CreateChallangeDescription();
+        GemsManager::Instance->CheckAndUpdateDailyFreeGems();
+
+        const std::string challenge = game.text("challenge.description");
+        EXPECT_EQ(challenge.substr(challenge.size() - 8), left);
+        EXPECT_EQ(game.text("gems_shop.daily.take.label"), left);
+    }
+}
+
+TEST(Wallet, SettingTheClockBackGivesNoSecondGiftForADayAlreadyClaimed) {
+    Game game;
+    game.tap("menu.gems_shop").tap("gems_shop.daily.take").wait(0.5);
+    game.restart([&] { game.calendar().set({2026, 12, 25, 23, 59, 50}); }).tap("menu.gems_shop").wait(11);
+    EXPECT_FALSE(game.canTap("gems_shop.daily.take"));
+    EXPECT_EQ(game.text("gems_shop.daily.take.label").substr(0, 5), "23:59");
+
+    // On offer for a new day, then the clock goes back to the day already claimed.
+    game.restart([&] { game.calendar().set({2026, 12, 27, 9, 0, 0}); }).tap("menu.gems_shop");
+    game.calendar().set({2026, 12, 26, 23, 0, 0});
+    const auto paid = game.analytics.named("diamond_acquired").size();
+    game.tap("gems_shop.daily.take").wait(0.5);
+    EXPECT_EQ(game.text("gems_shop.daily.take.label").substr(0, 5), "01:00");
+    EXPECT_EQ(game.stored("gems_count"), "30");
+    EXPECT_EQ(game.analytics.named("diamond_acquired").size(), paid);
 }
 
 TEST(Wallet, DamagedValuesNeitherBlockTheShopNorWrapTheBalance) {
