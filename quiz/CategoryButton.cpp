@@ -7,6 +7,7 @@ CategoryButton::CategoryButton(View view) : CategoryObject(view.face), view(std:
 void CategoryButton::SlotSpinAnimation(const std::vector<Category>& randomCategories, const Category& finalCategory,
                                        float delay, std::function<void()> onComplete) {
     stopSpin();
+    lock(true);
     for (CategoryObject* face : view.categoryCardsClones) {
         Tweens::kill(face->node());
         face->node().setActive(true);
@@ -21,6 +22,7 @@ void CategoryButton::SlotSpinAnimation(const std::vector<Category>& randomCatego
                .call([this, finalCategory] {
                    SetCategory(finalCategory);
                    view.CategoryView.setPosition({});
+                   lock(false);
                })
                .append(Tweens::scale(node(), 1.05f, 0.2f).ease(Ease::OutQuad))
                .append(Tweens::scale(node(), 1, 0.2f).ease(Ease::InOutQuad))
@@ -33,4 +35,10 @@ void CategoryButton::stopSpin() {
     Tweens::kill(view.CategoryView);
     node().setScale(1);
     view.CategoryView.setPosition({});
+    lock(false);
+}
+
+void CategoryButton::lock(bool whileSpinning) {
+    spinning = whileSpinning;
+    Button(node()).setInteractable(!whileSpinning);
 }

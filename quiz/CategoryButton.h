@@ -24,11 +24,16 @@ public:
     void SlotSpinAnimation(const std::vector<Category>& randomCategories, const Category& finalCategory, float delay,
                            std::function<void()> onComplete);
     void stopSpin();
+    /// Until the reel stops, the card's face is not what the player sees, so it takes no tap.
+    bool isSpinning() const { return spinning; }
 
     /// The length of the reel's run in seconds.
     float animationSpeed = 1;
 
 private:
+    void lock(bool whileSpinning);
+
     View view;
     Tween spin;
+    bool spinning = false;
 };

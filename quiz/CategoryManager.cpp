@@ -109,7 +109,7 @@ bool CategoryManager::IsCategoryDialogActive() const {
 }
 
 void CategoryManager::ClickCategoryButton(const CategoryButton& categoryButton) {
-    if (!awaitsPick)
+    if (!awaitsPick || categoryButton.isSpinning())
         return;
     const bool isPaid = categoryButton.IsCurencyCategory();
     if (isPaid && CurrencyManager::Instance->CheckIfNotEnoughGems(paidCardPrice))

@@ -32,6 +32,8 @@ Dialog {
                 implicitHeight: faceHeight + 84 + Theme.lip
                 borderWidth: paid ? Theme.border : 0
                 borderColor: Theme.gem
+                // Locked while its reel turns, which must not make it blink.
+                dimsWhenDisabled: false
                 label: faces.count ? faces.itemAt(0).name : ""
 
                 Item {

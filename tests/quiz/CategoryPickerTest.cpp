@@ -68,6 +68,23 @@ TEST(CategoryPicker, APaidCardIsCountedAndChargedOnceAndSetsTheQuestions) {
     EXPECT_EQ(game.stored("category_statistic_" + std::to_string(cardIds()[3])), "1");
 }
 
+TEST(CategoryPicker, ACardTakesNoTapWhileItsReelTurns) {
+    Game game;
+    game.tap("menu.play").wait(1.2);
+    EXPECT_TRUE(game.canTap(cardName(0)));
+    EXPECT_FALSE(game.canTap(cardName(3)));
+    CategoryManager::Instance->ClickCategoryButton(card(3));
+    EXPECT_TRUE(game.wait(0.5).isShown("category"));
+    EXPECT_EQ(game.text("wallet.gems.count"), "20");
+    EXPECT_EQ(game.analytics.named("diamond_spent").size(), 0u);
+
+    game.waitFor(cardName(3));
+    const std::string name = game.text("category.card.3.face.0.name");
+    game.tap(cardName(3));
+    EXPECT_TRUE(game.waitForQuestion().text("game.question").starts_with(name));
+    EXPECT_EQ(game.stored("gems_count"), "19");
+}
+
 TEST(CategoryPicker, TheLastGemBuysARerollAndThenOnlyFreeCardsLeadOn) {
     Game game({.stored = {{"gems_count", 1}}});
     game.tap("menu.play").waitFor("category.reroll");
