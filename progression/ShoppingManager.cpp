@@ -4,6 +4,7 @@
 #include "foundation/FireBaseInit.h"
 #include "foundation/LocalizationManager.h"
 #include "foundation/PrefsController.h"
+#include "foundation/Toast.h"
 #include "foundation/ui/UIDialogAnimator.h"
 #include "platform/PlatformLog.h"
 #include "platform/Strings.h"
@@ -246,17 +247,29 @@ void ShoppingManager::BuyItem() {
         return;
     }
 
-    const std::string picture = clicked_item_temp->getItem()->image;
-    AudioManager::Instance->playCoin();
-    Punch(view.detail.pin, view.detail.picture);
-    clicked_item_temp->setItemBought(true);
-    SaveDataFromObjectsToItemList();
+    ItemObject& cell = *clicked_item_temp;
+    const std::string picture = cell.getItem()->image;
+    cell.setItemBought(true);
+    const bool kept = SaveDataFromObjectsToItemList();
     // Winnings that have shrunk since the dialog opened reset the purchases, this one too.
     if (!clicked_item_temp)
         return;
+    if (!kept)
+        return undoPurchase(cell);
+    AudioManager::Instance->playCoin();
+    Punch(view.detail.pin, view.detail.picture);
     createItemExplorationDialog();
     --aviable_item;
     SendBuyItemEvent(picture);
+}
+
+/// A purchase that its file would not hold at the next start is not made now either.
+void ShoppingManager::undoPurchase(ItemObject& cell) {
+    PlatformLog::error("The purchase of " + cell.getID() + " is not made: " + filePath + " cannot be written");
+    cell.setItemBought(false);
+    UpdateItemsView();
+    createItemExplorationDialog();
+    Toast::Instance->ShowAndroidToastMessage(translated("purchase_not_saved"));
 }
 
 void ShoppingManager::SendBuyItemEvent(const std::string& id) {

@@ -94,8 +94,9 @@ private:
     void LoadSavedData();
     Items reconciled(const std::string& savedText) const;
     static void CheckFileExistance(const std::string& path);
-    static void SaveData(const Items& list);
-    void SaveDataFromObjectsToItemList();
+    /// False when the file could not be written.
+    static bool SaveData(const Items& list);
+    bool SaveDataFromObjectsToItemList();
     void resetPurchases();
 
     // The lists
@@ -111,6 +112,7 @@ private:
     // The detail dialog
     void createItemExplorationDialog() const;
     void SendBuyItemEvent(const std::string& id);
+    void undoPurchase(ItemObject& cell);
     static void Punch(const Node& pin, const Node& picture);
 
     View view;

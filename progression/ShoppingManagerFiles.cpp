@@ -2,6 +2,7 @@
 #include "foundation/PrefsController.h"
 #include "platform/Files.h"
 #include "platform/PlatformLog.h"
+#include "platform/Strings.h"
 #include "progression/ShoppingManager.h"
 
 #include <algorithm>
@@ -57,6 +58,23 @@ std::vector<Item> completed(const std::vector<Item>& saved, std::vector<Item> ca
     return catalogue;
 }
 
+bool sameIds(const std::vector<Item>& saved, const std::vector<Item>& catalogue) {
+    return saved.size() == catalogue.size() && std::ranges::all_of(saved, [&](const Item& record) {
+               return std::ranges::find(catalogue, record.id, &Item::id) != catalogue.end();
+           });
+}
+
+/// A later catalogue may retire an item: its record goes, and with it what the player paid for it.
+void logRetired(const std::vector<Item>& saved, const std::vector<Item>& catalogue) {
+    std::vector<std::string> retired;
+    for (const Item& record : saved)
+        if (std::ranges::find(catalogue, record.id, &Item::id) == catalogue.end())
+            retired.push_back(record.id + (record.isBought ? " (bought)" : ""));
+    if (!retired.empty())
+        PlatformLog::info("Items that the catalogue no longer holds are left out of " +
+                          std::string(ShoppingManager::filePath) + ": " + Strings::join(retired, ", "));
+}
+
 /// Keeps the player's file before anything in it may be lost.
 void backUp() {
     if (const auto text = Files::get().readData(ShoppingManager::filePath); text && !text->empty())
@@ -108,14 +126,15 @@ void ShoppingManager::LoadSavedData() {
         CreateItemListView(reconciled(text));
 }
 
-/// The saved list, brought to the catalogue's length and written back if that changed it.
+/// The saved list, brought in step with the catalogue and written back if that changed it.
 ShoppingManager::Items ShoppingManager::reconciled(const std::string& savedText) const {
     const std::optional<Items> saved = itemsIn(savedText, filePath);
-    if (saved && saved->size() == all_items_list_default.size())
+    if (saved && sameIds(*saved, all_items_list_default))
         return *saved;
 
-    const bool canComplete = saved && saved->size() < all_items_list_default.size();
-    Items list = canComplete ? completed(*saved, all_items_list_default) : all_items_list_default;
+    Items list = saved ? completed(*saved, all_items_list_default) : all_items_list_default;
+    if (saved)
+        logRetired(*saved, all_items_list_default);
     backUp();
     SaveData(list);
     return list;
@@ -126,18 +145,19 @@ void ShoppingManager::CheckFileExistance(const std::string& path) {
         Files::get().writeData(path, "");
 }
 
-void ShoppingManager::SaveData(const Items& list) {
-    Files::get().writeData(filePath, JsonItemsHelper::ToJson(list));
+bool ShoppingManager::SaveData(const Items& list) {
+    return Files::get().writeData(filePath, JsonItemsHelper::ToJson(list));
 }
 
-void ShoppingManager::SaveDataFromObjectsToItemList() {
+bool ShoppingManager::SaveDataFromObjectsToItemList() {
     Items items;
     for (const ItemObject* cell : all_items_list_objects) {
         items.push_back(*cell->getItem());
         PlatformLog::info("_item_name_ru" + items.back().name_ru);
     }
-    SaveData(items);
+    const bool kept = SaveData(items);
     UpdateItemsView();
+    return kept;
 }
 
 void ShoppingManager::resetPurchases() {

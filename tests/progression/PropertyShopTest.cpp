@@ -136,7 +136,8 @@ TEST(PropertyShop, TheSavedFileIsReconciledWithTheCatalogue) {
         {"a cheaper item is new", listOf("Bcd"), "aBcd", true},
         {"one withdrawn, two new", listOf("Bcz"), "aBcd", true},
         {"one item twice", listOf("bBcd"), "aBcd", true},
-        {"longer than the catalogue", listOf("Abcde"), "abcd", true},
+        {"one retired", listOf("Abcde"), "Abcd", true},
+        {"one retired and one new", listOf("Abcz"), "Abcd", true},
         {"another version", listOf("Abcd"), "abcd", true, 2},
         {"more bought than won", listOf("abCD"), "abcd", true},
         {"cut short", listOf("Abcd").substr(0, 90), "abcd", true},
@@ -159,6 +160,41 @@ TEST(PropertyShop, TheSavedFileIsReconciledWithTheCatalogue) {
         EXPECT_EQ(files.readData("items.json.bak"), each.backedUp ? each.saved : std::nullopt);
         EXPECT_EQ(game.stored("ITEMS_VERSION"), "1");
     }
+}
+
+TEST(PropertyShop, ARetiredItemGoesAndThePurchasesOfTheOthersStay) {
+    FakeFiles files;
+    files.setResource(catalogueName, listOf("abcd"));
+    files.writeData("items.json", listOf("AbCdE"));
+    Game game(withWinnings(10000));
+    game.tap("menu.shop").waitFor("shop.item.d");
+
+    EXPECT_TRUE(game.log.contains("Items that the catalogue no longer holds are left out of items.json: e (bought)"));
+    EXPECT_EQ(game.text("shop.count"), "2/4");
+    EXPECT_EQ(game.text("shop.available.amount"), "6.000");
+    EXPECT_EQ(game.restart().tap("menu.shop").text("shop.count"), "2/4");
+}
+
+TEST(PropertyShop, APurchaseThatCannotBeSavedIsNotMade) {
+    FakeFiles files;
+    files.setResource(catalogueName, listOf("ab"));
+    Game game(withWinnings(5000));
+    game.tap("menu.shop").tap("shop.item.a").waitFor("property.buy");
+    files.diskFull = true;
+    game.tap("property.buy");
+
+    EXPECT_EQ(game.text("property.buy.label"), "Buy");
+    EXPECT_EQ(game.text("toast.text"),
+              "This purchase could not be saved, so it was not made. Free some space on the disk and try again.");
+    EXPECT_EQ(game.text("shop.count"), "0/2");
+    EXPECT_EQ(game.text("shop.available.amount"), "5.000");
+    EXPECT_TRUE(game.analytics.named("property_purchase").empty());
+    EXPECT_NE(game.audio.effects.back(), "coin");
+
+    files.diskFull = false;
+    game.tap("property.buy");
+    EXPECT_EQ(game.text("property.buy.label"), "It's yours!");
+    EXPECT_EQ(game.restart().tap("menu.shop").text("shop.count"), "1/2");
 }
 
 TEST(PropertyShop, AResetWorksOnAFullDiskAndUnderAnOpenDialog) {
