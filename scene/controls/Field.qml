@@ -7,7 +7,6 @@ FieldControl {
     id: field
 
     property alias placeholderKey: placeholder.key
-    property alias maximumLength: input.maximumLength
     property alias icon: glyph.name
     property real textSize: Theme.textBody
     property bool centred: false
@@ -15,6 +14,7 @@ FieldControl {
     readonly property bool tall: height > Theme.buttonHeight * 1.25
     readonly property real iconRoom: glyph.name ? glyph.width + Theme.gap : 0
 
+    maximumLength: 1000
     implicitHeight: Theme.tapSize
     opacity: interactable ? 1 : 0.5
     label: text || placeholder.text
@@ -55,7 +55,6 @@ FieldControl {
         focus: true
         clip: true
         readOnly: !field.interactable
-        maximumLength: 1000
         wrapMode: field.tall ? TextInput.Wrap : TextInput.NoWrap
         horizontalAlignment: field.centred ? TextInput.AlignHCenter : Stage.mirrored ? TextInput.AlignRight : TextInput.AlignLeft
         verticalAlignment: field.tall ? TextInput.AlignTop : TextInput.AlignVCenter

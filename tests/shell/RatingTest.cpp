@@ -136,4 +136,21 @@ TEST(AddQuestion, IsSentOnlyWhenComplete) {
     EXPECT_EQ(Scene::get().inputField("add_question.question").text(), "");
 }
 
+TEST(AddQuestion, LongTextIsCutBetweenCharacters) {
+    FakeForms forms;
+    Game game;
+    const std::string words(295, 'a');
+    // A face is one code point; a thumb with its skin tone is two, which the reader sees as one character.
+    game.tap("menu.add_question").tap("add_question.question").type(words + "Why 😀?");
+    game.type("!");
+    game.tap("add_question.a").type(std::string(99, 'a') + "👍🏽");
+    for (const std::string answer : {"b", "c", "d"})
+        game.tap("add_question." + answer).type(answer);
+    game.tap("add_question.send");
+
+    ASSERT_EQ(forms.submitted.size(), 1u);
+    EXPECT_EQ(forms.submitted[0].fields["entry.485259446"], words + "Why 😀");
+    EXPECT_EQ(forms.submitted[0].fields["entry.1810497099"], std::string(99, 'a'));
+}
+
 } // namespace

@@ -4,6 +4,7 @@
 #include "platform/desktop/ui/Reach.h"
 
 #include <QCursor>
+#include <QTextBoundaryFinder>
 #include <cmath>
 
 namespace desktop {
@@ -97,6 +98,31 @@ void SliderItem::keyPressEvent(QKeyEvent* event) {
 
 FieldItem::FieldItem(QQuickItem* parent) : ControlItem(parent) {
     setFlag(ItemIsFocusScope);
+}
+
+void FieldItem::setText(const QString& wanted) {
+    const QString kept = cutToLength(wanted, maximumLength);
+    if (kept == text && kept == wanted)
+        return;
+    text = kept;
+    // Also when only the wanted text was cut, so that the input shows what is kept.
+    Q_EMIT textChanged();
+}
+
+QString cutToLength(const QString& text, int characters) {
+    if (text.size() <= characters)
+        return text;
+    // Counted in code points, as the game counts them.
+    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text);
+    qsizetype kept = 0;
+    qsizetype counted = 0;
+    for (qsizetype end = graphemes.toNextBoundary(); end != -1; end = graphemes.toNextBoundary()) {
+        counted += QStringView(text).sliced(kept, end - kept).toUcs4().size();
+        if (counted > characters)
+            break;
+        kept = end;
+    }
+    return text.left(kept);
 }
 
 } // namespace desktop

@@ -118,17 +118,27 @@ private:
     bool wholeNumbers = false;
 };
 
-/// `FieldControl`: the frame around a text input, which the scene keeps in step with `text`.
+/// At most `characters` code points of `text`, ending between two graphemes.
+QString cutToLength(const QString& text, int characters);
+
+/// `FieldControl`: the frame around a text input, which the scene keeps in step with `text`. Whatever is written to
+/// `text` is cut to `maximumLength` characters, and only ever between two characters as a reader sees them, so an
+/// emoji or a letter with its accent is kept whole or left out whole.
 class FieldItem : public ControlItem {
     Q_OBJECT
-    Q_PROPERTY(QString text MEMBER text NOTIFY textChanged)
+    Q_PROPERTY(QString text READ getText WRITE setText NOTIFY textChanged)
+    Q_PROPERTY(int maximumLength MEMBER maximumLength)
 
 public:
     explicit FieldItem(QQuickItem* parent = nullptr);
 
     void activate() override { forceActiveFocus(); }
 
+    const QString& getText() const { return text; }
+    void setText(const QString& wanted);
+
     QString text;
+    int maximumLength = 32767;
 
 Q_SIGNALS:
     void textChanged();
