@@ -1,6 +1,7 @@
 #include "app/Options.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -35,7 +36,12 @@ bool isLocaleName(const std::string& name) {
 std::vector<Option> knownOptions(Options& options, const std::vector<Option>& extensions) {
     std::vector<Option> known{
         {"--profile", "NAME", "play as another player of this machine",
-         [&](const std::string& name) { return isProfileName(options.profile = name); }},
+         [&](const std::string& name) {
+             if (name.size() > NAME_MAX)
+                 throw std::invalid_argument("a NAME for --profile names a folder, so it may be at most " +
+                                             std::to_string(NAME_MAX) + " bytes long");
+             return isProfileName(options.profile = name);
+         }},
         {"--data-dir", "DIR", "keep settings and progress here", storeIn(options.dataDir)},
         {"--accounts", "FILE", "the accounts that the profiles share", storeIn(options.accountsFile)},
         {"--assets", "DIR", "questions, texts, pictures and sounds", storeIn(options.assetsDir)},

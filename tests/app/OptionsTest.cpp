@@ -30,6 +30,19 @@ TEST(Options, MistakesAreRefused) {
         EXPECT_THROW(Options::parse(arguments), std::invalid_argument) << arguments.front();
 }
 
+TEST(Options, AProfileNameMustFitAFolderName) {
+    EXPECT_EQ(Options::parse({"--profile", std::string(255, 'a')}).profile, std::string(255, 'a'));
+    std::string accented;
+    for (int letter = 0; letter < 128; ++letter)
+        accented += "\u00e9";
+    try {
+        Options::parse({"--profile", accented});
+        ADD_FAILURE() << "a name of 128 characters and 256 bytes was taken";
+    } catch (const std::invalid_argument& mistake) {
+        EXPECT_STREQ(mistake.what(), "a NAME for --profile names a folder, so it may be at most 255 bytes long");
+    }
+}
+
 TEST(Options, AMistakeEndsTheProgramWithTheUsage) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     std::string program = "corvantiske";
