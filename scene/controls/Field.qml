@@ -18,7 +18,16 @@ FieldControl {
     implicitHeight: Theme.tapSize
     opacity: interactable ? 1 : 0.5
     label: text || placeholder.text
-    onTextChanged: input.text = text
+    onTextChanged: {
+        if (input.text === text)
+            return
+        // A cut takes what was typed just before the cursor, which stays where the typing stopped.
+        const cut = input.text.length - text.length
+        const cursor = input.cursorPosition
+        input.text = text
+        if (cut > 0 && cursor >= cut)
+            input.cursorPosition = cursor - cut
+    }
 
     Panel {
         objectName: ".background"

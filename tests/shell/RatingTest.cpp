@@ -140,12 +140,16 @@ TEST(AddQuestion, LongTextIsCutBetweenCharacters) {
     FakeForms forms;
     Game game;
     const std::string words(295, 'a');
-    // A face is one code point; a thumb with its skin tone is two, which the reader sees as one character.
+    // The face is one code point and two units of the toolkit's own strings, the last of them over the limit.
     game.tap("menu.add_question").tap("add_question.question").type(words + "Why 😀?");
+    game.press(Game::Key::Left);
     game.type("!");
-    game.tap("add_question.a").type(std::string(99, 'a') + "👍🏽");
-    for (const std::string answer : {"b", "c", "d"})
-        game.tap("add_question." + answer).type(answer);
+    // A thumb with its skin tone is two code points, which the reader sees as one character.
+    const InputField answer = Scene::get().inputField("add_question.a");
+    answer.setText(std::string(99, 'a') + "👍🏽");
+    EXPECT_EQ(answer.text(), std::string(99, 'a'));
+    for (const std::string other : {"b", "c", "d"})
+        game.tap("add_question." + other).type(other);
     game.tap("add_question.send");
 
     ASSERT_EQ(forms.submitted.size(), 1u);

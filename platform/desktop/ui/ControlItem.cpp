@@ -101,13 +101,21 @@ FieldItem::FieldItem(QQuickItem* parent) : ControlItem(parent) {
 }
 
 void FieldItem::setText(const QString& wanted) {
-    const QString kept = cutToLength(wanted, maximumLength);
+    const QString kept = cutInsertion(text, wanted, maximumLength);
     if (kept == text && kept == wanted)
         return;
     text = kept;
     // Also when only the wanted text was cut, so that the input shows what is kept.
     Q_EMIT textChanged();
 }
+
+namespace {
+
+qsizetype codePoints(QStringView text) {
+    return text.toUcs4().size();
+}
+
+} // namespace
 
 QString cutToLength(const QString& text, int characters) {
     if (text.size() <= characters)
@@ -117,12 +125,36 @@ QString cutToLength(const QString& text, int characters) {
     qsizetype kept = 0;
     qsizetype counted = 0;
     for (qsizetype end = graphemes.toNextBoundary(); end != -1; end = graphemes.toNextBoundary()) {
-        counted += QStringView(text).sliced(kept, end - kept).toUcs4().size();
+        counted += codePoints(QStringView(text).sliced(kept, end - kept));
         if (counted > characters)
             break;
         kept = end;
     }
     return text.left(kept);
+}
+
+QString cutInsertion(const QString& before, const QString& after, int characters) {
+    if (after.size() <= characters)
+        return after;
+    qsizetype head = 0;
+    while (head < before.size() && head < after.size() && before[head] == after[head])
+        ++head;
+    qsizetype tail = 0;
+    while (tail < before.size() - head && tail < after.size() - head &&
+           before[before.size() - 1 - tail] == after[after.size() - 1 - tail])
+        ++tail;
+    // Both ends of the new part lie between two code points.
+    if (head > 0 && after[head - 1].isHighSurrogate())
+        --head;
+    if (tail > 0 && after[after.size() - tail].isLowSurrogate())
+        --tail;
+
+    const QStringView kept(after);
+    const qsizetype room = characters - codePoints(kept.first(head)) - codePoints(kept.last(tail));
+    if (room < 0)
+        return cutToLength(after, characters);
+    const QString inserted = after.sliced(head, after.size() - head - tail);
+    return after.first(head) + cutToLength(inserted, static_cast<int>(room)) + after.last(tail);
 }
 
 } // namespace desktop

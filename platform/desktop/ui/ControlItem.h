@@ -120,10 +120,12 @@ private:
 
 /// At most `characters` code points of `text`, ending between two graphemes.
 QString cutToLength(const QString& text, int characters);
+/// `after` is `before` with something typed or pasted into it: only that part is cut, as far as the limit needs.
+QString cutInsertion(const QString& before, const QString& after, int characters);
 
-/// `FieldControl`: the frame around a text input, which the scene keeps in step with `text`. Whatever is written to
-/// `text` is cut to `maximumLength` characters, and only ever between two characters as a reader sees them, so an
-/// emoji or a letter with its accent is kept whole or left out whole.
+/// `FieldControl`: the frame around a text input, which the scene keeps in step with `text`. What is written to `text`
+/// is cut to `maximumLength` characters where it was typed, and only ever between two characters as a reader sees
+/// them, so an emoji or a letter with its accent is kept or left out whole.
 class FieldItem : public ControlItem {
     Q_OBJECT
     Q_PROPERTY(QString text READ getText WRITE setText NOTIFY textChanged)
