@@ -193,7 +193,7 @@ TEST(PropertyShop, APurchaseThatCannotBeSavedIsNotMade) {
 
     files.diskFull = false;
     game.tap("property.buy");
-    EXPECT_EQ(game.text("property.buy.label"), "It's yours!");
+    EXPECT_EQ(game.text("property.buy.label"), "It’s yours!");
     EXPECT_EQ(game.restart().tap("menu.shop").text("shop.count"), "1/2");
 }
 
