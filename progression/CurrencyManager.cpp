@@ -45,7 +45,8 @@ void CurrencyManager::Initialize() {
         const PlayerData& record = *cloud->playerData;
         extraLifeCount = std::max({record.Hearts, extraLifeCount, 0});
         store(EXTRA_LIFE_PREFS_KEY, extraLifeCount);
-        if (record.OldPlayerGemsAdded) {
+        // The gems follow the copy whose statistics were kept: a device that played on while signed out keeps its own.
+        if (record.OldPlayerGemsAdded && cloud->isCloudDataRestored) {
             gemsCount = std::max(record.Gems, 0);
             // The write below reads the store, and would put this device's older count back into the cloud.
             store(GEMS_KEY, gemsCount);

@@ -98,9 +98,11 @@ void PlayerDataSaveManager::OnSavedGameDataRead(Status status, const std::string
 void PlayerDataSaveManager::CheckExstisPayerData() {
     if (!MainMenuManager::Instance || !CurrencyManager::Instance || !playerData)
         return;
-    const bool firstRun = PrefsController::isFirstTime() == 0;
+    // Games played here while signed out are this device's own: a first sign-in must not take it for a fresh install.
+    const bool firstRun = PrefsController::isFirstTime() == 0 && localQuestionCount() == 0;
     Log::D(firstRun ? "CheckExstisPayerData isFirstTime" : "CheckExstisPayerData isFirstTime false");
     if (playerData->TotalQuestion > (firstRun ? 0 : localQuestionCount())) {
+        isCloudDataRestored = true;
         MainMenuManager::Instance->SetStatisticFromDB(*playerData);
         CurrencyManager::Instance->SetCurencyFromPlayerData(getPlayerData());
     } else {

@@ -28,6 +28,8 @@ public:
     /// The record as it was loaded; later writes do not replace it.
     std::optional<PlayerData> playerData;
     bool isCloudDataLoaded = false;
+    /// The loaded record replaced this device's statistics, so its wallet is the one to keep as well.
+    bool isCloudDataRestored = false;
 
 private:
     void awake() override { Instance = this; }

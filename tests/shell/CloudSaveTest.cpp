@@ -34,6 +34,16 @@ PlayerData cloudRecord() {
     return PlayerData::parse(cloud().at(0)).value();
 }
 
+void playAGame(Game& game, int questions) {
+    game.startClassic().answerCorrectly(questions).walkAway().tap("end.skip_bonus").tap("end.exit");
+}
+
+/// The next start finds no game services, as on a day when the accounts file cannot be reached.
+void cutOffTheAccounts(Game& game) {
+    game.options.accountsFile = game.folder / "unreachable";
+    std::filesystem::create_directories(game.options.accountsFile);
+}
+
 TEST(CloudSave, TheStoredTextKeepsItsNamesAndOrder) {
     const PlayerData record{5'000'000'000, 1, 2, 3, 4, 5, 6, {1, 2, 3, 4, 5}, 7, 8, true};
     EXPECT_EQ(record.text(), R"({"TotalMoney":5000000000,"TotalQuestion":1,"CorrectAnswers":2,"WrongAnswers":3,)"
@@ -66,7 +76,8 @@ TEST(CloudSave, TheQuestionCountsDecideBetweenRestoringAndPushing) {
     const struct {
         int opened, local, cloud;
         bool restores;
-    } cases[] = {{0, 40, 0, false}, {0, 40, 1, true}, {1, 40, 40, false}, {1, 39, 40, true}};
+    } cases[] = {{0, 0, 0, false},  {0, 0, 1, true},    {0, 40, 0, false}, {0, 40, 41, true},
+                 {0, 40, 1, false}, {1, 40, 40, false}, {1, 39, 40, true}};
     for (const auto& [opened, local, remote, restores] : cases) {
         SCOPED_TRACE(testing::Message() << opened << " " << local << " " << remote);
         Game game(withCloud({PlayerData{.TotalQuestion = remote, .Wins = 9}.text()},
@@ -78,16 +89,63 @@ TEST(CloudSave, TheQuestionCountsDecideBetweenRestoringAndPushing) {
     }
 }
 
-TEST(CloudSave, TheRecordsGemsAndTheLargerHeartCountWinAtTheStart) {
-    for (const bool added : {true, false}) {
-        Game game(withCloud({PlayerData{.Hearts = 2, .Gems = 70, .OldPlayerGemsAdded = added}.text()},
-                            {{"gems_count", 30}, {"extra_life_count", 5}}));
-        game.wait(0.1);
-        EXPECT_EQ(CurrencyManager::Instance->gemsCount, added ? 70 : 30);
-        EXPECT_EQ(CurrencyManager::Instance->extraLifeCount, 5);
-        EXPECT_TRUE(cloudRecord().OldPlayerGemsAdded);
-        EXPECT_EQ(game.restart().text("wallet.gems.count"), added ? "70" : "30") << "and they stay";
-    }
+TEST(CloudSave, TheWalletFollowsTheRecordThatWins) {
+    for (const bool added : {true, false})
+        for (const bool restored : {true, false}) {
+            SCOPED_TRACE(testing::Message() << "added " << added << ", restored " << restored);
+            const PlayerData record{.TotalQuestion = 12, .Hearts = 2, .Gems = 70, .OldPlayerGemsAdded = added};
+            Game game(withCloud({record.text()},
+                                {{"QUESTION_COUNT", restored ? 11 : 12}, {"gems_count", 30}, {"extra_life_count", 5}}));
+            game.wait(0.1);
+            EXPECT_EQ(CurrencyManager::Instance->gemsCount, restored ? 70 : 30);
+            EXPECT_EQ(CurrencyManager::Instance->extraLifeCount, restored ? 2 : 5);
+            EXPECT_EQ(cloudRecord().Gems, restored ? 70 : 30);
+            EXPECT_TRUE(cloudRecord().OldPlayerGemsAdded);
+            EXPECT_EQ(game.restart().text("wallet.gems.count"), restored ? "70" : "30") << "and they stay";
+        }
+}
+
+TEST(CloudSave, GemsOfADayPlayedSignedOutOutliveTheNextSignedInStart) {
+    Game game;
+    playAGame(game, 3);
+    const std::string accounts = game.options.accountsFile;
+    cutOffTheAccounts(game);
+    game.restart();
+    ASSERT_FALSE(PlayServiceManager::Instance->IsAuthenticated());
+    game.tap("menu.gems_shop").tap("gems_shop.daily.take").wait(1).tap("gems_shop.close");
+    playAGame(game, 2);
+    ASSERT_EQ(game.text("wallet.gems.count"), "30");
+    const std::string questions = game.stored("QUESTION_COUNT");
+
+    game.options.accountsFile = accounts;
+    game.restart().wait(0.1);
+    ASSERT_TRUE(PlayServiceManager::Instance->IsAuthenticated());
+    EXPECT_EQ(game.text("wallet.gems.count"), "30");
+    EXPECT_EQ(game.stored("QUESTION_COUNT"), questions);
+    EXPECT_EQ(cloudRecord().Gems, 30);
+    EXPECT_EQ(std::to_string(cloudRecord().TotalQuestion), questions);
+}
+
+TEST(CloudSave, ASecondDeviceThatPlayedSignedOutKeepsItsGamesAtItsFirstSignIn) {
+    Game game;
+    playAGame(game, 1);
+    const PlayerData firstDevice = cloudRecord();
+    ASSERT_EQ(firstDevice.GamesTotal, 1);
+    const std::string accounts = game.options.accountsFile;
+    cutOffTheAccounts(game);
+    game.restartIn(game.folder / "second device");
+    for (const int questions : {3, 2, 1})
+        playAGame(game, questions);
+    const std::string questions = game.stored("QUESTION_COUNT");
+    ASSERT_GT(std::stoi(questions), firstDevice.TotalQuestion);
+
+    game.options.accountsFile = accounts;
+    game.restart().wait(0.1);
+    ASSERT_TRUE(PlayServiceManager::Instance->IsAuthenticated());
+    EXPECT_EQ(game.stored("QUESTION_COUNT"), questions);
+    EXPECT_EQ(game.stored("GAMES_PLAYED"), "3");
+    EXPECT_EQ(std::to_string(cloudRecord().TotalQuestion), questions);
+    EXPECT_EQ(cloudRecord().GamesTotal, 3);
 }
 
 TEST(CloudSave, TextThatIsNoRecordRestoresNothingAndIsNotOverwritten) {

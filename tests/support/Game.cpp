@@ -87,6 +87,13 @@ Game& Game::restart(const std::function<void()>& meanwhile) {
     return *this;
 }
 
+Game& Game::restartIn(const std::string& dataDir) {
+    return restart([&] {
+        options.dataDir = dataDir;
+        fillStore(dataDir, returningPlayer({}).stored);
+    });
+}
+
 Game& Game::wait(double seconds) {
     Driver::wait(seconds);
     return *this;

@@ -58,6 +58,9 @@ public:
 
     /// Closes the game, calls `meanwhile`, and starts it again on the same data.
     Game& restart(const std::function<void()>& meanwhile = {});
+    /// Closes the game and starts it on another data folder of the same profile, as the player's second device does.
+    /// It has greeted the player before, as the first had.
+    Game& restartIn(const std::string& dataDir);
 
     Game& wait(double seconds);
     /// Runs frames until `condition` holds; throws after `seconds` of game time.

@@ -51,22 +51,23 @@ void Killer::strike() {
     else
         killWhilePlaying();
 
-    const std::optional<PlayerData> saved = savedGame();
     DriveProcess next(arguments());
     // Before the first frame, so that the cloud save cannot make up for a loss.
     expectNothingLost(next, "in the files");
+    const std::optional<PlayerData> saved = savedGame(secured.counts.at(QUESTION_COUNT));
     next.ask("wait 3");
     if (nextTap(next, Errand::named("shop")).empty())
         throw std::runtime_error("The game does not reach its menu");
-    // At the start the saved game's gems replace the stored ones, and its copy of the last change of the balance may
-    // not have been written yet, or may have been written while the store's was not.
+    // A saved game with more answered questions than the files replaces them at the start, gems included, and its copy
+    // of the last change of the balance may not have been written yet, or may have been written while the store's was
+    // not.
     if (saved)
         secured.counts[everOwned] =
             std::min(secured.counts[everOwned], saved->Gems + secured.counts[CurrencyManager::USER_USED_GEMS_KEY]);
     expectNothingLost(next, "after the start");
 }
 
-std::optional<PlayerData> Killer::savedGame() const {
+std::optional<PlayerData> Killer::savedGame(std::int64_t questionsInFiles) const {
     if (!std::filesystem::exists(folder / "accounts.sqlite"))
         return std::nullopt;
     try {
@@ -77,7 +78,7 @@ std::optional<PlayerData> Killer::savedGame() const {
         // With two versions in conflict, the start takes one of them: count on the poorer.
         for (const auto& row : rows)
             if (auto record = PlayerData::parse(std::get<std::string>(row.at(0)));
-                record && (!fewest || record->Gems < fewest->Gems))
+                record && record->TotalQuestion > questionsInFiles && (!fewest || record->Gems < fewest->Gems))
                 fewest = std::move(record);
         return fewest;
     } catch (const desktop::Database::Error&) {

@@ -34,8 +34,8 @@ private:
     std::string nextTap(DriveProcess& game, const Errand& errand);
     void expectNothingLost(DriveProcess& game, const char* when);
     Progress progressOf(DriveProcess& game) const;
-    /// The player record in the saved game, as the next start will find it.
-    std::optional<PlayerData> savedGame() const;
+    /// The player record in the saved game, as the next start will find it, when it is one that the start restores.
+    std::optional<PlayerData> savedGame(std::int64_t questionsInFiles) const;
 
     Dice dice;
     std::map<std::string, int>& moments;
