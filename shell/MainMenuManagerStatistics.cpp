@@ -78,13 +78,18 @@ void MainMenuManager::CheckIQAchievement(int iq) {
 }
 
 void MainMenuManager::SetStatisticFromDB(const PlayerData& record) {
-    PrefsController::setTotalScoreSingle(record.TotalMoney);
-    PrefsController::setStastistic(QUESTION_COUNT, record.TotalQuestion);
-    PrefsController::setStastistic(CORRECT_ANSWERS_COUNT, record.CorrectAnswers);
-    PrefsController::setStastistic(WRONG_ANSWERS_COUNT, record.WrongAnswers);
-    PrefsController::setStastistic(GAMES_PLAYED, record.GamesTotal);
-    PrefsController::setStastistic(WINS, record.Wins);
-    PrefsController::SaveLastIq(record.Last_iq);
-    StoredIntArray::SetIntArray(GAMES_ARRAY, record.Games);
+    // The record comes from outside: a count below zero would show on the menu and hold the next games back.
+    const auto count = [](auto value) { return std::max(value, decltype(value){0}); };
+    std::vector<int> games = record.Games;
+    std::ranges::transform(games, games.begin(), count);
+
+    PrefsController::setTotalScoreSingle(count(record.TotalMoney));
+    PrefsController::setStastistic(QUESTION_COUNT, count(record.TotalQuestion));
+    PrefsController::setStastistic(CORRECT_ANSWERS_COUNT, count(record.CorrectAnswers));
+    PrefsController::setStastistic(WRONG_ANSWERS_COUNT, count(record.WrongAnswers));
+    PrefsController::setStastistic(GAMES_PLAYED, count(record.GamesTotal));
+    PrefsController::setStastistic(WINS, count(record.Wins));
+    PrefsController::SaveLastIq(count(record.Last_iq));
+    StoredIntArray::SetIntArray(GAMES_ARRAY, games);
     SetStatisticPanel();
 }

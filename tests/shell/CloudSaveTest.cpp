@@ -148,6 +148,25 @@ TEST(CloudSave, ASecondDeviceThatPlayedSignedOutKeepsItsGamesAtItsFirstSignIn) {
     EXPECT_EQ(cloudRecord().GamesTotal, 3);
 }
 
+TEST(CloudSave, ARecordWithCountsBelowZeroShowsNoneOnTheMenu) {
+    Game game(withCloud({PlayerData{.TotalMoney = -500,
+                                    .TotalQuestion = 9,
+                                    .CorrectAnswers = 12,
+                                    .WrongAnswers = -3,
+                                    .GamesTotal = -2,
+                                    .Wins = -1,
+                                    .Last_iq = -40,
+                                    .Games = {-14, -14, -14, 0, 0}}
+                             .text()}));
+    game.wait(0.1);
+    EXPECT_EQ(game.text("stats.wins.value"), "0");
+    EXPECT_EQ(game.text("stats.money.value"), "0");
+    EXPECT_EQ(game.text("stats.correct.value"), "100%");
+    EXPECT_FALSE(game.isShown("stats.iq.up"));
+    for (const char* key : {"GAMES_PLAYED", "WINS", "WRONG_ANSWERS_COUNT", "LAST_IQ"})
+        EXPECT_EQ(game.stored(key), "0") << key;
+}
+
 TEST(CloudSave, TextThatIsNoRecordRestoresNothingAndIsNotOverwritten) {
     Game game(withCloud({"\xFF{broken"}, {{"WINS", 2}}));
     CurrencyManager::Instance->AddGems(1);
