@@ -141,10 +141,10 @@ void NotificationsManager::Initialize() {
         notifications_days_array = {1, 2, 3, 4, 6};
     CreateAndroidNotificationChannel();
     if (IsNotificationPermissionGranted())
-        CreateNotification();
-    else
-        Log::D(
-            "NotificationsManager.Initialize: notification permission not granted, skipping notification scheduling");
+        return CreateNotification();
+    // The events schedule their notices in every run, and the last run's would pile up under this run's.
+    Notifications::get().cancelAll();
+    Log::D("NotificationsManager.Initialize: notification permission not granted, skipping notification scheduling");
 }
 
 void NotificationsManager::CreateAndroidNotificationChannel() {

@@ -10,7 +10,7 @@ namespace {
 
 struct FakeNotifications : Notifications {
     int apiLevel() const override { return permissionApiLevel; }
-    bool isPermissionGranted() override { return true; }
+    bool isPermissionGranted() override { return granted; }
     void requestPermission() override {}
     void registerChannel(const Channel&) override {}
     int schedule(const Notification& notification, const std::string&) override {
@@ -23,6 +23,7 @@ struct FakeNotifications : Notifications {
 
     std::map<int, Notification> scheduled;
     int lastId = 0;
+    bool granted = true;
 };
 
 const std::string past = "2026-01-01";
@@ -69,6 +70,19 @@ TEST(EventNotices, ThreeOfTheRunningEventsGetReminders) {
         EXPECT_EQ(times, (std::vector<std::string>{"12-27 10:00", "12-29 10:00", "01-02 10:00"}));
         EXPECT_EQ(reminded.size(), 3u);
         game.restart();
+    }
+}
+
+TEST(EventNotices, EachStartReplacesTheNoticesOfTheLastWithOrWithoutThePermission) {
+    for (const bool granted : {true, false}) {
+        FakeNotifications notifications;
+        notifications.granted = granted;
+        QuizEvents files({past, "2027-01-01"});
+        Game game;
+        const std::size_t count = eventNotices(notifications).size();
+        ASSERT_EQ(count, 2u);
+        game.restart().restart();
+        EXPECT_EQ(eventNotices(notifications).size(), count) << "with the permission " << granted;
     }
 }
 
