@@ -16,8 +16,9 @@ public:
         /// Entry `id - 1` is the icon of event `id`.
         std::vector<Sprite> AllEventsSprites;
 
-        // The main menu's button. The dialog opens on the player's behalf only while this is on screen, also under a
-        // dialog: over the duel menu or a game it would start an event game beside them.
+        // The main menu's button. The dialog opens on the player's behalf only while this is on screen and the menu is
+        // in front: over the duel menu or a game it would start an event game beside them, and over a dialog or the
+        // property shop it would hide what the player is doing.
         Node EventsDialogButton;
         Node EventButtonActiveValue;
         Text EventButtonActiveValueText;

@@ -8,6 +8,7 @@
 #include "foundation/ui/UIDialogAnimator.h"
 #include "platform/Calendar.h"
 #include "platform/Strings.h"
+#include "shell/MainMenuManager.h"
 
 #include <algorithm>
 
@@ -200,7 +201,8 @@ void EventsManager::serveOpenRequest(bool namingTheEvent) {
 }
 
 Routine EventsManager::openWhenTheMenuIsInFront(bool namingTheEvent) {
-    while (!view.EventsDialogButton.activeInHierarchy())
+    // An open events dialog takes the request itself.
+    while (!view.EventsDialogButton.activeInHierarchy() || !(IsEventsDialogActive() || MainMenuManager::IsInFront()))
         co_await NextFrame();
     if (FireBaseInit::Instance && namingTheEvent)
         FireBaseInit::Instance->LogEvent(openRequestEventName(), "event_id", std::to_string(notificationTargetEventId));

@@ -25,8 +25,8 @@ void DeepLinkHandler::onDestroy() {
 void DeepLinkHandler::OnDeepLinkActivated(const std::string& url) {
     PlatformLog::info("DeepLinkHandler: OnDeepLinkActivated: " + url);
     OnDeepLinkReceived(url);
-    if (view.playButton.activeInHierarchy())
-        MainMenuManager::Instance->CheckPendingDeepLink();
+    // The events dialog opens when the main menu is in front, whatever the player is doing now.
+    MainMenuManager::Instance->CheckPendingDeepLink();
 }
 
 void DeepLinkHandler::OnDeepLinkReceived(const std::string& link) {

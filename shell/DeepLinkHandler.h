@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/Widgets.h"
 #include "platform/engine/Component.h"
 
 #include <optional>
@@ -9,13 +8,6 @@
 /// other host with ?room=K7Q2ZX for a private duel room.
 class DeepLinkHandler : public Manager<DeepLinkHandler> {
 public:
-    struct View {
-        /// While this is on screen, also under a dialog, an event link need not wait for the next return to the menu.
-        Button playButton;
-    };
-
-    explicit DeepLinkHandler(View view) : view(std::move(view)) {}
-
     void OnDeepLinkActivated(const std::string& url);
     void OnDeepLinkReceived(const std::string& link);
     /// Handles the link that the game was started with, once.
@@ -40,7 +32,6 @@ private:
     void handleColdStart(const std::string& launchAddress);
     Routine DelayedDeepLinkCheck();
 
-    View view;
     std::string lastProcessedURL;
     std::string pendingEventNotification;
     bool isFullyInitialized = false;

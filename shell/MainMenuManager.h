@@ -13,6 +13,8 @@ struct PlayerData;
 class MainMenuManager : public Manager<MainMenuManager> {
 public:
     struct View {
+        /// The menu is in front while a player could tap this.
+        Button playButton;
         Node shareButton;
         Node noLongerSupportDialog;
         Node loadScreen;
@@ -54,6 +56,10 @@ public:
     void ParseDone();
     void PlayServicesDone();
     void PlayerDataLoaded();
+
+    /// True while no dialog, shop or other screen covers the menu. Links and notifications that would open something
+    /// of their own wait for it.
+    static bool IsInFront() { return Instance && Instance->view.playButton.isReachable(); }
 
     void playerBackToMainMenu();
     void CheckPendingDeepLink();

@@ -15,6 +15,7 @@
 #include "platform/engine/Random.h"
 #include "progression/EventsManager.h"
 #include "shell/DeepLinkHandler.h"
+#include "shell/MainMenuManager.h"
 
 #include <algorithm>
 
@@ -117,9 +118,24 @@ std::string NotificationsManager::GetNotificationQuestionCallback() {
     return intent.notification.value_or(intent.extra("Notification.CallbackData"));
 }
 
-void NotificationsManager::onClickedWhileRunning(const std::string& launchData) const {
-    if (!view.playButton.isReachable())
-        return;
+void NotificationsManager::onClickedWhileRunning(const std::string& launchData) {
+    // The schedule no longer holds it, so it waits here for the player to be back at the menu.
+    clickedWhileRunning.push_back(launchData);
+    if (!openingClicked.isRunning())
+        openingClicked = startRoutine(openClickedWhenTheMenuIsInFront());
+}
+
+Routine NotificationsManager::openClickedWhenTheMenuIsInFront() {
+    while (!clickedWhileRunning.empty()) {
+        while (!MainMenuManager::IsInFront())
+            co_await NextFrame();
+        const std::string launchData = std::move(clickedWhileRunning.front());
+        clickedWhileRunning.pop_front();
+        openClicked(launchData);
+    }
+}
+
+void NotificationsManager::openClicked(const std::string& launchData) const {
     if (EventsManager& events = *EventsManager::Instance; launchData.starts_with("event_")) {
         events.HandleEventNotificationLaunch(launchData, false);
         if (events.isInitialized)

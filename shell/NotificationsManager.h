@@ -5,14 +5,14 @@
 #include "platform/engine/Component.h"
 #include "quiz/Parser.h"
 
+#include <deque>
+
 /// Schedules question notifications at the hours when the player tends to play, asks for the permission to show them,
 /// and hands on the launch data of the notification that opened the game.
 class NotificationsManager : public Manager<NotificationsManager> {
 public:
     struct View {
         Node notificationPermissionRequestPanel;
-        /// A notification that is clicked while the game runs takes over only when the player could tap this.
-        Button playButton;
     };
 
     struct NotificationPreferences {
@@ -71,7 +71,9 @@ private:
 
     static void GetFCMNotificationUpdateCallback();
     static std::string GetNotificationQuestionCallback();
-    void onClickedWhileRunning(const std::string& launchData) const;
+    void onClickedWhileRunning(const std::string& launchData);
+    Routine openClickedWhenTheMenuIsInFront();
+    void openClicked(const std::string& launchData) const;
 
     static void CreateAndroidNotificationChannel();
     static NotificationPreferences LoadTimePreferences();
@@ -83,6 +85,9 @@ private:
     static inline std::string notificationLaunchData;
 
     View view;
+    /// Clicked while the game ran and the main menu was not in front, the earliest first.
+    std::deque<std::string> clickedWhileRunning;
+    RoutineHandle openingClicked;
     std::vector<int> notifications_days_array{1, 2, 3, 4, 6, 8, 10, 14, 30};
     bool _initializedThisSession = false;
 };

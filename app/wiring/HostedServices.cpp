@@ -85,7 +85,6 @@ void notifications(Scene& scene) {
     Wiring::animateDialog(scene, "permission");
     const NotificationsManager::View view{
         .notificationPermissionRequestPanel = scene.node("permission"),
-        .playButton = scene.button("menu.play"),
     };
     auto& manager = scene.add<NotificationsManager>("managers", view);
     scene.button("permission.allow").onClick([&] { manager.NotificationPermissionButtonClick(); });
@@ -108,5 +107,5 @@ void Wiring::hostedServices(Scene& scene) {
     account(scene);
     serviceScreens(scene);
     notifications(scene);
-    scene.add<DeepLinkHandler>("managers", {.playButton = scene.button("menu.play")});
+    scene.add<DeepLinkHandler>("managers");
 }

@@ -17,6 +17,7 @@ namespace {
 
 void manager(Scene& scene) {
     const MainMenuManager::View view{
+        .playButton = scene.button("menu.play"),
         .shareButton = scene.node("menu.share"),
         .noLongerSupportDialog = scene.node("unsupported"),
         .loadScreen = scene.node("loading"),

@@ -193,6 +193,20 @@ TEST(EventLinks, ALinkOpensAtOnceOnTheMenuAndWaitsForTheEndOfAGame) {
     EXPECT_TRUE(pulses(game, 2));
 }
 
+TEST(EventLinks, ALinkOverTheDuelMenuTheShopOrADialogOpensWhenTheMenuIsBackInFront) {
+    QuizEvents files({past});
+    const std::pair<const char*, const char*> covers[] = {
+        {"menu.duel", "duel_menu.back"}, {"menu.shop", "shop.close"}, {"menu.settings", "settings.close"}};
+    for (const auto& [open, close] : covers) {
+        SCOPED_TRACE(open);
+        Game game;
+        game.tap(open).wait(1).link("corvantiske://event?id=1");
+        EXPECT_FALSE(game.wait(1).isShown("events"));
+        game.tap(close).waitFor("events.event.1.play", 2);
+        EXPECT_TRUE(game.canTap("events.close"));
+    }
+}
+
 TEST(EventFiles, AMissingOrDamagedFileSwitchesOffOnlyTheEvents) {
     for (const char* file : {"db/events/events", "db/events/events_en"}) {
         for (const char* content : {"", "{\"events\": [{\"id\"", "{}", R"({"events": [7], "questions": []})"}) {

@@ -116,10 +116,12 @@ TEST(PropertyShop, WinningsRestoredFromTheCloudCanBeSpentAtOnce) {
     EXPECT_EQ(game.text("menu.shop.badge.count"), "3");
 }
 
-TEST(PropertyShop, ItMakesWayForAGameThatALinkLeadsTo) {
+TEST(PropertyShop, AnEventLinkWaitsUntilThePlayerLeavesTheShop) {
     Game game;
     game.tap("menu.shop").tap("shop.item.bicycle").link("corvantiske://event?id=1");
-    game.tap("events.event.1.play").waitFor("game.answer.0");
+    EXPECT_FALSE(game.wait(1).isShown("events"));
+    EXPECT_TRUE(game.canTap("property.buy"));
+    game.tap("property.close").tap("shop.close").tap("events.event.1.play").waitFor("game.answer.0");
     EXPECT_FALSE(game.isShown("shop"));
 }
 

@@ -178,6 +178,24 @@ TEST(Notifications, WithoutADesktopServiceABannerLeadsToTheQuestion) {
     expectGameOn(game.tap("notification.open"), due.launchData);
 }
 
+TEST(Notifications, AQuestionClickedOverTheDuelMenuOrAGameWaitsForTheMainMenu) {
+    for (const bool inAGame : {false, true}) {
+        SCOPED_TRACE(inAGame ? "in a game" : "on the duel menu");
+        Game game(permitted());
+        const Scheduled due = scheduled(game).at(0);
+        inAGame ? game.startClassic() : game.tap("menu.duel").waitFor("duel_menu.play");
+        const std::string question = game.text("game.question");
+        game.calendar().set(due.time);
+        game.tap("notification.open").wait(1);
+        EXPECT_THAT(scheduled(game), IsEmpty());
+        EXPECT_EQ(game.text("game.question"), question);
+        EXPECT_EQ(game.isShown("duel_menu"), !inAGame);
+
+        inAGame ? game.walkAway().tap("end.exit") : game.tap("duel_menu.back");
+        expectGameOn(game, due.launchData);
+    }
+}
+
 TEST(Notifications, TheDesktopGetsThemWhileTheGameIsMinimisedAndAClickBringsItBack) {
     NotificationService desktop;
     Game game(permitted());
