@@ -134,6 +134,7 @@ TEST(CloudSave, ASecondDeviceThatPlayedSignedOutKeepsItsGamesAtItsFirstSignIn) {
     const std::string accounts = game.options.accountsFile;
     cutOffTheAccounts(game);
     game.restartIn(game.folder / "second device");
+    game.tap("menu.gems_shop").tap("gems_shop.daily.take").wait(1).tap("gems_shop.close");
     for (const int questions : {3, 2, 1})
         playAGame(game, questions);
     const std::string questions = game.stored("QUESTION_COUNT");
@@ -144,8 +145,10 @@ TEST(CloudSave, ASecondDeviceThatPlayedSignedOutKeepsItsGamesAtItsFirstSignIn) {
     ASSERT_TRUE(PlayServiceManager::Instance->IsAuthenticated());
     EXPECT_EQ(game.stored("QUESTION_COUNT"), questions);
     EXPECT_EQ(game.stored("GAMES_PLAYED"), "3");
+    EXPECT_EQ(game.text("wallet.gems.count"), "30");
     EXPECT_EQ(std::to_string(cloudRecord().TotalQuestion), questions);
     EXPECT_EQ(cloudRecord().GamesTotal, 3);
+    EXPECT_EQ(cloudRecord().Gems, 30);
 }
 
 TEST(CloudSave, ARecordWithCountsBelowZeroShowsNoneOnTheMenu) {
