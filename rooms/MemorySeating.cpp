@@ -69,13 +69,14 @@ Seat MemorySeating::admit(Guest& guest, const std::string& profile, Room& room) 
         room.occupants[0].guest->playerEntered(player);
     }
     room.occupants.push_back({&guest, player});
+    room.filled = room.filled || room.occupants.size() == seatsPerRoom;
     roomOf[&guest] = &room;
     updateListing(room);
     return seat;
 }
 
 void MemorySeating::updateListing(Room& room) {
-    if (room.listed && !room.closed && room.occupants.size() == 1)
+    if (room.listed && !room.closed && !room.filled && room.occupants.size() == 1)
         listings[{room.lobby, room.serial}] = &room;
     else
         listings.erase({room.lobby, room.serial});

@@ -29,6 +29,8 @@ private:
         std::uint64_t serial = 0;
         bool listed = false;
         bool closed = false;
+        /// Both seats have been taken once. A random join never finds it again, however it empties.
+        bool filled = false;
         int lastActor = 0;
         std::vector<Occupant> occupants;
     };
@@ -39,7 +41,7 @@ private:
 
     /// By lobby and name. Ordered, so that no choice of names can make a look-up slow.
     std::map<std::pair<std::string, std::string>, Room> rooms;
-    /// What a random join may find, by lobby and oldest first.
+    /// What a random join may find, by lobby and oldest first: rooms whose one player awaits a first opponent.
     std::map<std::pair<std::string, std::uint64_t>, Room*> listings;
     std::unordered_map<const Guest*, Room*> roomOf;
     std::uint64_t lastSerial = 0;

@@ -3,7 +3,7 @@
 --   rooms:leases              sorted set: process -> when its lease ends
 --   rooms:guests:PROCESS      hash: ticket -> room key
 --   rooms:room:LOBBY:NAME     the room, as JSON
---   rooms:listed:LOBBY        sorted set: room key -> when it was created
+--   rooms:listed:LOBBY        sorted set: room key -> when it was created, while its one player awaits a first opponent
 --   rooms:inbox:PROCESS       channel: what the process's guests must hear, as lines "ticket, kind, fields..."
 --
 -- LOBBY and NAME are hexadecimal. All else that a client wrote is only ever stored or passed on.
@@ -48,7 +48,9 @@ local function write(room)
     else
         redis.call('SET', room.key, cjson.encode(room))
     end
-    if room.listed and not room.closed and #room.seats == 1 then
+    -- A room is listed only while its first player waits for a first opponent: once a duel has begun in it, a
+    -- searcher would meet a player who is just leaving.
+    if room.listed and not room.closed and not room.filled and #room.seats == 1 then
         redis.call('ZADD', room.listing, room.created, room.key)
     else
         redis.call('ZREM', room.listing, room.key)
@@ -85,6 +87,7 @@ local function admit(room, profile)
     local host = room.seats[1]
     room.actors = room.actors + 1
     table.insert(room.seats, {process = process, ticket = ticket, actor = room.actors, profile = profile})
+    room.filled = room.filled or #room.seats == SEATS
     write(room)
     redis.call('HSET', guestsOf(process), ticket, room.key)
     if host then
@@ -114,7 +117,7 @@ function operations.join_or_create(lobby, profile, hexName, name, listed)
     local room = readLiving(key)
     if not room then
         admit({key = key, listing = 'rooms:listed:' .. lobby, name = name, listed = listed == 'listed',
-               created = string.format('%.6f', now), actors = 0, seats = {}}, profile)
+               created = string.format('%.6f', now), actors = 0, filled = false, seats = {}}, profile)
     elseif operation == 'create' then
         tell(caller, 'refused', 'exists')
     elseif room.closed then

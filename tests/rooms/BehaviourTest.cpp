@@ -81,10 +81,38 @@ TEST_P(Behaviour, TwoSearchersMeetTalkAndPart) {
     EXPECT_EQ(ada.leave(), R"({"op":"left"})"_json);
     EXPECT_EQ(bo.receive(), R"({"op":"player_left","actor":1,"master":2})"_json);
 
-    auto again = ada.joinRandom();
+    auto again = ada.joinOrCreate("Room7");
     EXPECT_EQ(again["actor"], 3);
     EXPECT_EQ(again["master"], 2);
     EXPECT_EQ(again["players"][0]["name"], "Bo");
+}
+
+TEST_P(Behaviour, ASearcherMeetsOnlyAPlayerWhoWaitsForAFirstOpponent) {
+    // Whoever stays behind after a duel is about to leave as well, and would hand the searcher a win at 0 : 0.
+    const std::vector<std::pair<std::string, std::function<void(Pair&)>>> partings{
+        {"the guest leaves", [](Pair& duel) { duel.guest.leave(), duel.host.receive(); }},
+        {"the host leaves", [](Pair& duel) { duel.host.leave(), duel.guest.receive(); }},
+        {"the guest vanishes", [](Pair& duel) { duel.guest.hangUp(), duel.host.receive(); }},
+    };
+    int rooms = 0;
+    for (const auto& [parting, part] : partings) {
+        Pair duel = pair("Room" + std::to_string(++rooms));
+        part(duel);
+        EXPECT_EQ(player().joinRandom()["reason"], "no_room") << parting;
+    }
+
+    // With Redis, the leave and the search reach different processes and race each other there.
+    for (int round = 0; round < 20; ++round) {
+        Pair duel = pair("Room" + std::to_string(++rooms));
+        Peer searcher = player();
+        duel.guest.send({{"op", "leave"}});
+        ASSERT_EQ(searcher.joinRandom()["reason"], "no_room") << "round " << round;
+        EXPECT_EQ(duel.host.receive()["op"], "player_left");
+    }
+
+    Peer waiting = player();
+    waiting.create("waiting");
+    EXPECT_EQ(player().joinRandom()["room"], "waiting");
 }
 
 TEST_P(Behaviour, FullClosedAndUnlistedRoomsKeepOthersOut) {

@@ -92,6 +92,7 @@ TEST_F(RoomsCluster, ThePlayersAndRoomsOfAKilledProcessAreGone) {
     guestProcess.exitStatus();
 
     EXPECT_EQ(duel.host.receive(), R"({"op":"player_left","actor":2,"master":1})"_json);
+    EXPECT_EQ(welcomed(hostPort).joinRandom()["reason"], "no_room") << "the host is on the way out";
     duel.host.leave();
     EXPECT_EQ(duel.host.joinRandom()["reason"], "no_room");
     EXPECT_EQ(duel.host.create("waiting")["created"], true);
