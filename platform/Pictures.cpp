@@ -1,7 +1,10 @@
 #include "platform/Pictures.h"
 
+#include "platform/Deployment.h"
 #include "platform/MainThread.h"
 #include "platform/PlatformLog.h"
+#include "platform/Strings.h"
+#include "platform/Url.h"
 #include "platform/Web.h"
 
 namespace {
@@ -14,6 +17,18 @@ bool isPictureName(std::string_view name) {
     return name.size() <= longest && name.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789_/") == name.npos;
 }
 
+/// Another player chooses the address, so anything else could make the game knock on a door on the player's own
+/// network, or tell a stranger where the player is.
+bool isOnAvatarHost(std::string_view address) {
+    const auto parsed = Url::parse(address);
+    if (!parsed || parsed->scheme != "https")
+        return false;
+    for (const Json& host : Deployment::get().value("avatars.hosts").elements())
+        if (!parsed->host.empty() && Strings::toLower(host.asString()) == parsed->host)
+            return true;
+    return false;
+}
+
 } // namespace
 
 std::string Pictures::packagedAddress(std::string_view name) {
@@ -24,6 +39,10 @@ void Pictures::download(const std::string& address, std::function<void(Sprite)> 
     if (address.starts_with(packagedScheme)) {
         const std::string name = address.substr(packagedScheme.size());
         return MainThread::post([name, done] { done(isPictureName(name) ? Sprite::named(name) : Sprite()); });
+    }
+    if (!isOnAvatarHost(address)) {
+        PlatformLog::warning("Pictures: not fetching an address that is neither packaged nor on an avatar host");
+        return MainThread::post([done] { done(Sprite()); });
     }
     Web::get().send({.url = address}, [done](const Web::Response& response) {
         const Sprite picture = response.ok() ? Sprite::decode(response.body) : Sprite();

@@ -146,7 +146,7 @@ TEST(DuelRounds, ArabicTravelsUnshapedAndFitsTheScreen) {
 
 TEST(HostilePeer, NamesAreNotMarkupAndBadAvatarsAreTheDefault) {
     FakeWeb web;
-    Duel game;
+    Duel game({.deployment = {{"avatars", Json::object({{"hosts", Json::array({"example.com"})}})}}});
     const Image avatar = Scene::get().image("duel.opponent.avatar");
     game.meetAsMaster("<size=900>Nora", {{"avatar", "https://example.com/nora=s96"}});
     EXPECT_EQ(game.text("duel.opponent.name"), "<size=900>Nora");

@@ -1,10 +1,13 @@
 #include "tests/rooms/Daemon.h"
-#include "tests/rooms/Peer.h"
+#include "tests/rooms/Players.h"
 
+#include <arpa/inet.h>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iostream>
+#include <poll.h>
+#include <sstream>
 #include <sys/socket.h>
 #include <thread>
 #include <unistd.h>
@@ -85,6 +88,12 @@ public:
         tell("tap " + answer);
         tell("wait 3.2");
         return asked;
+    }
+
+    std::string log() const {
+        std::ostringstream text;
+        text << std::ifstream(folder / "log").rdbuf();
+        return text.str();
     }
 
     nlohmann::json screen;
@@ -191,6 +200,55 @@ TEST_F(TwoGames, MeetByCodeLoseTheServiceAndMeetAgainByLink) {
     const auto asked = anna.playRound("duel.answer.0");
     ASSERT_TRUE(asked);
     EXPECT_EQ(boris.playRound("duel.answer.0"), asked);
+}
+
+/// A port on loopback that takes connections and never answers, like any service on the player's machine.
+class Listener {
+public:
+    Listener() {
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        socklen_t size = sizeof address;
+        if (bind(socket, reinterpret_cast<sockaddr*>(&address), size) != 0 || listen(socket, 8) != 0 ||
+            getsockname(socket, reinterpret_cast<sockaddr*>(&address), &size) != 0)
+            throw std::runtime_error("Cannot listen on loopback");
+        port = ntohs(address.sin_port);
+    }
+    ~Listener() { close(socket); }
+
+    /// Whether anybody has knocked, or does so within `milliseconds`.
+    bool heard(int milliseconds) const {
+        pollfd waiting{.fd = socket, .events = POLLIN};
+        return poll(&waiting, 1, milliseconds) > 0;
+    }
+
+    int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    std::uint16_t port = 0;
+};
+
+TEST(HostileOpponent, NamesAListenerOnThePlayersMachineThatHearsNothing) {
+    const Listener listener;
+    const std::string address = "http://127.0.0.1:" + std::to_string(listener.port) + "/avatar.png";
+    const auto port = freePort();
+    const Daemon service = Daemon::rooms(port);
+    // Where the game's English players meet, as its languages file says.
+    Peer hostile = welcomed(port, "corvantiske", "us", "en-1");
+    hostile.send({{"op", "player"}, {"name", "Mallory"}, {"properties", {{"avatar", address}}}});
+    ASSERT_EQ(hostile.create("Room1")["op"], "joined");
+
+    GameProcess game("anna", port);
+    game.tap("menu.duel");
+    game.tap("duel_menu.play");
+    game.waitForSeat();
+    game.waitForOpponent();
+    EXPECT_EQ(game.text("duel.opponent.name"), "Mallory");
+    // Long enough for a request: an avatar used to be asked for within a few frames.
+    for (int step = 0; step < 10; ++step) {
+        game.tell("wait 0.1");
+        ASSERT_FALSE(listener.heard(100)) << "the game knocked at " << address;
+    }
+    EXPECT_THAT(game.log(),
+                testing::HasSubstr("not fetching an address that is neither packaged nor on an avatar host"));
+    EXPECT_THAT(game.log(), testing::Not(testing::HasSubstr(address)));
 }
 
 } // namespace

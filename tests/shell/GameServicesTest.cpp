@@ -147,7 +147,7 @@ TEST(GameServices, AnAvatarThatFailsToDownloadIsTriedAgainLater) {
         std::optional<Player> someone = Player{"1", "Nora", "https://pictures.example/nora=s96"};
     } services;
     FakeWeb web;
-    Game game;
+    Game game({.deployment = {{"avatars", Json::object({{"hosts", Json::array({"pictures.example"})}})}}});
     game.waitUntil([&] { return web.openRequests() == 1; });
     EXPECT_EQ(web.requests.back().url, "https://pictures.example/nora");
     web.answer("not a picture");
@@ -160,18 +160,38 @@ TEST(GameServices, AnAvatarThatFailsToDownloadIsTriedAgainLater) {
     EXPECT_TRUE(PlayServiceManager::Instance->isAvatarLoaded);
 }
 
-TEST(Pictures, AnAddressReachesOnlyTheImagesFolderAndTheWeb) {
-    Game game;
-    const std::pair<std::string, bool> cases[] = {{Pictures::packagedAddress("avatars/03"), true},
-                                                  {Pictures::packagedAddress("../db/items/images/castle"), false},
-                                                  {"file://" + game.options.assetsDir + "/images/share/en.png", false},
-                                                  {"", false}};
-    for (const auto& [address, found] : cases) {
+TEST(Pictures, OnlyPackagedPicturesAndTheDeploymentsAvatarHostsAreFetched) {
+    FakeWeb web;
+    Game game({.deployment = {{"avatars", Json::object({{"hosts", Json::array({"Pictures.Example"})}})}}});
+    enum Outcome { Shown, Missing, Refused, Fetched };
+    const std::string refusal = "neither packaged nor on an avatar host";
+    const std::string local = "127.0.0.1:9/";
+    const std::pair<std::string, Outcome> cases[] = {
+        {Pictures::packagedAddress("avatars/03"), Shown},
+        {Pictures::packagedAddress("../db/items/images/castle"), Missing},
+        {"file://" + game.options.assetsDir + "/images/share/en.png", Refused},
+        {"", Refused},
+        {"http://" + local + "avatar.png", Refused},
+        {"http://pictures.example/nora", Refused},
+        {"https://pictures.example.elsewhere.test/nora", Refused},
+        {"https://pictures.example@" + local + "nora", Refused},
+        {"https://" + local + "?https://pictures.example/", Refused},
+        {"https://PICTURES.example/nora.png", Fetched},
+    };
+    for (const auto& [address, outcome] : cases) {
+        const std::size_t requests = web.requests.size();
+        const int refusals = game.log.count(refusal);
         std::optional<Sprite> picture;
         Pictures::download(address, [&](Sprite answer) { picture = answer; });
+        if (outcome == Fetched)
+            web.answer("not a picture");
         game.waitUntil([&] { return picture.has_value(); });
-        EXPECT_EQ(static_cast<bool>(*picture), found) << address;
+        EXPECT_EQ(static_cast<bool>(*picture), outcome == Shown) << address;
+        EXPECT_EQ(web.requests.size() - requests, outcome == Fetched ? 1 : 0) << address;
+        EXPECT_EQ(game.log.count(refusal) - refusals, outcome == Refused ? 1 : 0) << address;
     }
+    EXPECT_EQ(web.requests.back().url, "https://PICTURES.example/nora.png");
+    EXPECT_EQ(game.log.count(local), 0) << "a refused address stays out of the log";
 }
 
 } // namespace
