@@ -20,11 +20,6 @@
 
 namespace {
 
-bool isValid(const std::string& roomId) {
-    std::string problem;
-    return PrivateRoomManager::IsValidRoomId(roomId, problem);
-}
-
 /// Tells the player what is wrong with a code that it refuses.
 bool accept(const std::string& roomId) {
     std::string problem;
@@ -47,7 +42,7 @@ void PrivateRoomManager::awake() {
     Instance = this;
 
     // A damaged code is one that no friend could enter.
-    if (!isValid(PrefsController::getDuelWithFriendGeneratedRoomId()))
+    if (std::string problem; !IsValidRoomId(PrefsController::getDuelWithFriendGeneratedRoomId(), problem))
         PrefsController::setDuelWithFriendGeneratedRoomId(GenerateRoomId());
     view.roomIdText.setText(PrefsController::getDuelWithFriendGeneratedRoomId());
     view.roomIdInput.setText(PrefsController::getDuelWithFriendLastRoomId());
@@ -75,6 +70,11 @@ bool PrivateRoomManager::IsValidRoomId(const std::string& roomId, std::string& e
         }
     }
     return true;
+}
+
+bool PrivateRoomManager::IsRoomCode(const std::string& text) {
+    std::string problem;
+    return IsValidRoomId(Strings::toUpper(text), problem);
 }
 
 void PrivateRoomManager::SwitchToPanel(const Node& panel) {
@@ -138,7 +138,7 @@ std::string PrivateRoomManager::GetInputRoomId() const {
 }
 
 void PrivateRoomManager::ValidateRoomIdAndUpdateButton() const {
-    view.connectButton.setInteractable(isValid(GetInputRoomId()));
+    view.connectButton.setInteractable(IsRoomCode(view.roomIdInput.text()));
 }
 
 void PrivateRoomManager::setDuelWithFriendLastRoomId(const std::string& roomId) const {

@@ -26,6 +26,8 @@ public:
 
     static std::string GenerateRoomId();
     static bool IsValidRoomId(const std::string& roomId, std::string& errorMessage);
+    /// What the join field takes: a valid code in either case, and nothing around it.
+    static bool IsRoomCode(const std::string& text);
 
     void ShowMainMenu() { SwitchToPanel(view.mainMenuPanel); }
     void ShowChooseConnection() { SwitchToPanel(view.chooseConnectionPanel); }

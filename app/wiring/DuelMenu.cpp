@@ -86,7 +86,8 @@ void privateRooms(Scene& scene) {
     scene.button("duel_menu.join.paste").onClick([&] { rooms.PasteRoomIdFromClipboard(); });
     view.connectButton.onClick([&] { rooms.JoinGameWithFriend(); });
     view.roomIdInput.onSubmit([&] { rooms.JoinGameWithFriend(); });
-    scene.add<AutoPasteInputField>("duel_menu.join.code", {.inputField = view.roomIdInput});
+    scene.add<AutoPasteInputField>("duel_menu.join.code",
+                                   {.inputField = view.roomIdInput, .accepts = PrivateRoomManager::IsRoomCode});
 
     // The next visit starts from the first panel.
     for (const char* wayOut : {"duel_menu.back", "duel_win.exit", "duel_lose.exit", "duel_give_up.confirm"})

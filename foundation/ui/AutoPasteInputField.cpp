@@ -10,6 +10,6 @@ void AutoPasteInputField::awake() {
 void AutoPasteInputField::OnSelect() {
     static const Regex validCharacters("^[a-zA-Z0-9]*$");
     const std::string clipboard = Device::get().clipboard();
-    if (validCharacters.isMatch(clipboard))
+    if (view.accepts ? view.accepts(clipboard) : validCharacters.isMatch(clipboard))
         view.inputField.setText(clipboard);
 }

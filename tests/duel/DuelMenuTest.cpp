@@ -149,6 +149,23 @@ TEST(PrivateRooms, OnlyAValidCodeIsJoined) {
     EXPECT_EQ(game.stored("DUEL_WITH_FRIEND_LAST_ROOM_ID"), "XYZ123");
 }
 
+TEST(PrivateRooms, TheJoinFieldTakesFromTheClipboardOnlyACode) {
+    Duel game({.stored = {{"DUEL_WITH_FRIEND_LAST_ROOM_ID", "K7Q2ZX"}}});
+    const InputField field = Scene::get().inputField("duel_menu.join.code");
+    openPanel(game, "join");
+    const std::pair<std::string, std::string> cases[] = {
+        {"", "K7Q2ZX"},        {"hello2you", "K7Q2ZX"}, {"AB12C", "K7Q2ZX"},  {"AB12CD EF34GH", "K7Q2ZX"},
+        {" AB12CD", "K7Q2ZX"}, {"AB-2CD", "K7Q2ZX"},    {"ab12cd", "ab12cd"}, {"XY34ZW", "XY34ZW"},
+    };
+    for (const auto& [clipboard, shown] : cases) {
+        game.device.clipboardText = clipboard;
+        game.tap("duel_menu.join.code");
+        EXPECT_EQ(field.text(), shown) << clipboard;
+        EXPECT_TRUE(game.canTap("duel_menu.join.connect")) << clipboard;
+        game.tap("duel_menu.join.back").wait(1).tap("duel_menu.choose.join").wait(1);
+    }
+}
+
 TEST(PrivateRooms, OnePanelIsLeftAfterAnySwitch) {
     Duel game;
     PrivateRoomManager& panels = *PrivateRoomManager::Instance;
