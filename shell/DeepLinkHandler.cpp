@@ -59,7 +59,8 @@ void DeepLinkHandler::handleEventLink(const std::string& query) {
 }
 
 void DeepLinkHandler::handleRoomLink(const std::string& query) {
-    const std::string code = Strings::replace(query, "?room=", "");
+    // The address arrives percent-encoded, and a letter that has no place in a code is named as the player wrote it.
+    const std::string code = Url::unescape(Strings::replace(query, "?room=", ""));
     if (code.empty())
         return Toast::Instance->ShowAndroidToastMessage("Room id is empty");
     if (std::string problem; !PrivateRoomManager::IsValidRoomId(code, problem))

@@ -35,6 +35,10 @@ TEST(Links, AnEventLinkNamesItsEventByIdOrByData) {
 TEST(Links, ABadRoomCodeIsExplainedAndChangesNothing) {
     const std::pair<const char*, const char*> cases[] = {{"?room=K7Q2Z", "Room ID must be 6 characters long"},
                                                          {"?room=K7q2ZX", "Invalid character in Room ID: q"},
+                                                         {"?room=K7Q2ZÄ", "Invalid character in Room ID: Ä"},
+                                                         {"?room=K7%C3%842ZX", "Invalid character in Room ID: Ä"},
+                                                         {"?room=K7Q2ZXÄ", "Room ID must be 6 characters long"},
+                                                         {"?room=K7Q2Z%FF", "Invalid character in Room ID: \uFFFD"},
                                                          {"?room=", "Room id is empty"}};
     Game game;
     for (const auto& [query, message] : cases) {
