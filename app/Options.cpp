@@ -87,10 +87,15 @@ fs::path dataHome() {
     return fs::path(home ? home : ".") / ".local/share/corvantiske";
 }
 
+fs::path folderOfThisProgram() {
+    std::error_code error;
+    return fs::read_symlink("/proc/self/exe", error).parent_path();
+}
+
 /// The assets installed beside the program or, failing that, those of the source tree that it was built in.
 fs::path findAssets() {
     std::error_code error;
-    const fs::path programFolder = fs::read_symlink("/proc/self/exe", error).parent_path();
+    const fs::path programFolder = folderOfThisProgram();
     fs::path installed = programFolder.parent_path() / "share/corvantiske/assets";
     if (fs::is_directory(installed, error))
         return installed;
@@ -98,6 +103,15 @@ fs::path findAssets() {
         if (fs::exists(folder / "assets/deployment.json", error))
             return folder / "assets";
     return CORVANTISKE_SOURCE_ASSETS;
+}
+
+/// Beside the program, as the build leaves them, or else where the install puts the service.
+fs::path findRoomsService() {
+    std::error_code error;
+    const fs::path programFolder = folderOfThisProgram();
+    if (fs::path beside = programFolder / "corvantiske-rooms"; fs::exists(beside, error))
+        return beside;
+    return (programFolder / CORVANTISKE_INSTALLED_ROOMS).lexically_normal();
 }
 
 void settle(std::string& path, const fs::path& usual) {
@@ -163,6 +177,7 @@ void Options::fillDefaults() {
     settle(accountsFile, dataHome() / "accounts.sqlite");
     settle(assetsDir, findAssets());
     settle(sceneFile, fs::path(findAssets()).parent_path() / "scene/Main.qml");
+    settle(roomsService, findRoomsService());
     settle(deploymentFile, fs::path(assetsDir) / "deployment.json");
 }
 

@@ -24,7 +24,8 @@ struct Options {
     std::string dataDir;
     std::string accountsFile;
     std::string assetsDir;
-    std::string sceneFile; ///< Part of the program: it stays where it is whatever --assets says.
+    std::string sceneFile;    ///< Part of the program: it stays where it is whatever --assets says.
+    std::string roomsService; ///< Part of the program too: what a duel on this machine starts when nobody listens.
     std::string deploymentFile;
     std::string remoteConfig; ///< A file or an address; empty leaves the choice to the deployment.
     std::string roomsUrl;     ///< Empty leaves the choice to the deployment.

@@ -75,7 +75,7 @@ Services::Services(const Options& options) {
     provide<desktop::HttpClient>();
     provide<desktop::DesktopBrowser>();
     provide<desktop::WebForms>();
-    provide<desktop::WebSocketRooms>();
+    provide<desktop::WebSocketRooms>(desktop::WebSocketRooms::Settings{.serviceProgram = options.roomsService});
     provide<local::JsonRemoteConfig>(remoteConfigSource(options));
     provide<local::FileAnalytics>();
     provide<local::StoredConsent>(Deployment::get().value("adverts.ask_consent").asBool());
