@@ -135,15 +135,17 @@ void LifeLineManager::OnGameStarted() {
     view.scientistDialog.setActive(false);
     wrongIndexes.clear();
     resetStatictis();
+    showUnusedButtons();
+    if (GameManager::Instance->CURRENT_GAME_MODE == GAME_MODE::Event)
+        startRoutine(SetHintButtonsEnabled());
+}
+
+void LifeLineManager::showUnusedButtons() const {
     for (const Button& button : hintButtons) {
         button.setInteractable(true);
         animationsOf(button).SetButtonEnabled(true);
     }
-
-    const bool isEvent = GameManager::Instance->CURRENT_GAME_MODE == GAME_MODE::Event;
-    if (isEvent)
-        startRoutine(SetHintButtonsEnabled());
-    view.changequestion_hint_go.setActive(!isEvent);
+    view.changequestion_hint_go.setActive(GameManager::Instance->CURRENT_GAME_MODE != GAME_MODE::Event);
 }
 
 Routine LifeLineManager::SetHintButtonsEnabled() const {
@@ -181,6 +183,11 @@ void LifeLineManager::OnNextLevel() {
 
 void LifeLineManager::onGameLeft() {
     stopAllRoutines();
+    // The next game's category picker opens over this panel before that game starts: it shows that game's lifelines,
+    // none used yet, and none that acts before the game's first answers are shown.
+    buttonsInteractable = false;
+    SetLifeLinesGemsPricesIconsVisibility();
+    showUnusedButtons();
 }
 
 const Button& LifeLineManager::buttonOf(HINT_TYPE hint_type) const {

@@ -72,6 +72,8 @@ private:
     void PlayerClickAnswer(const Animator& button);
     void OnNextLevel();
     void onGameLeft();
+    /// Every lifeline as a new game has it, the change of question only outside events.
+    void showUnusedButtons() const;
     /// Takes away the lifelines that earlier games of this event have used.
     Routine SetHintButtonsEnabled() const;
 

@@ -120,3 +120,16 @@ TEST(EventGame, OddStoredArraysAndAShortQuestionListStayPlayable) {
     game.tap("event_end.exit").waitFor("events.completed.header");
     EXPECT_EQ(play(game).text("game.event.progress"), "0/30");
 }
+
+TEST(EventGame, TheNextGamesCategoryPickerShowsThatGamesLifelinesBehindIt) {
+    QuizEvents files({"2026-01-01"});
+    Game game;
+    leave(play(game).tap(fiftyFifty)).tap("events.close").tap("menu.play").waitFor("category.card.0");
+    for (const std::string& lifeline : {audience, fiftyFifty, expert, change}) {
+        SCOPED_TRACE(lifeline);
+        EXPECT_TRUE(game.isShown(lifeline));
+        EXPECT_FALSE(Scene::get().image(lifeline + ".icon").sprite().path().empty()) << "greyed";
+        EXPECT_EQ(Scene::get().image(lifeline + ".price.gem").sprite(), Sprite::named("items/gem"));
+    }
+    EXPECT_TRUE(Scene::get().button(fiftyFifty).interactable()) << "dimmed";
+}
