@@ -7,5 +7,7 @@ namespace Dropdown {
 
 /// Rolls an open list up and deactivates it; unrolls any other.
 void toggle(const Node& list);
+/// Rolls the list up when it is open.
+void close(const Node& list);
 
 } // namespace Dropdown

@@ -1,6 +1,7 @@
 #include "foundation/LanguageItemView.h"
 
 #include "foundation/LocalizationManager.h"
+#include "foundation/PrefsController.h"
 
 LanguageItemView::View LanguageItemView::View::of(const Node& row) {
     return {
@@ -20,5 +21,9 @@ void LanguageItemView::SetCheckmarkLanguage(bool value) const {
 }
 
 void LanguageItemView::OnClick() const {
+    const bool inUse = language && language->language_prefs_name == PrefsController::getLocalization();
     LocalizationManager::Instance->ClickLocalizationButton(language);
+    // Choosing the language in use changes nothing, and closes the list like any other choice.
+    if (inUse)
+        LanguageManager::Instance->CloseDropdown();
 }

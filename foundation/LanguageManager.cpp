@@ -195,6 +195,11 @@ void LanguageManager::ShowDropdown() {
     Dropdown::toggle(view.DropdownView);
 }
 
+void LanguageManager::CloseDropdown() {
+    if (view.DropdownView.activeInHierarchy())
+        ShowDropdown();
+}
+
 void LanguageManager::FilterDropdown(const std::string& input) {
     const std::string wanted = Strings::toLower(input);
     const auto matches = [&](const std::string& text) { return Strings::contains(Strings::toLower(text), wanted); };

@@ -73,6 +73,8 @@ public:
 
     /// Opens or closes the picker's list.
     void ShowDropdown();
+    /// Closes the picker's list when it is open.
+    void CloseDropdown();
     void FilterDropdown(const std::string& input);
     void CheckmarkLanguageInList(const std::string& language_prefs_name);
 

@@ -200,6 +200,10 @@ void SettingsManager::ShowDropdown() {
     Dropdown::toggle(view.DropdownView);
 }
 
+void SettingsManager::CloseDropdown() const {
+    Dropdown::close(view.DropdownView);
+}
+
 void SettingsManager::setDifficultyFromDropdown(GAME_DIFFICULTY difficulty) {
     AudioManager::Instance->playClick();
     SetDifficulty(difficulty);

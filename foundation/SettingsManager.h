@@ -80,6 +80,8 @@ public:
 
     // Difficulty
     void ShowDropdown();
+    /// Rolls the list up, as a choice from it does.
+    void CloseDropdown() const;
     void setDifficultyFromDropdown(GAME_DIFFICULTY difficulty);
     void setDifficultyFromDialog(GAME_DIFFICULTY difficulty);
     void SetDifficulty(GAME_DIFFICULTY difficulty);

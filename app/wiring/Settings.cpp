@@ -86,7 +86,10 @@ void Wiring::settings(Scene& scene) {
     scene.button("settings.difficulty").onClick([&] { settings.ShowDropdown(); });
     for (std::size_t i = 0; i < SettingsManager::difficultyCount; ++i) {
         const auto level = static_cast<GAME_DIFFICULTY>(i);
-        choice(scene, "settings.difficulty", i).onClick([&, level] { settings.setDifficultyFromDropdown(level); });
+        choice(scene, "settings.difficulty", i).onClick([&, level] {
+            settings.setDifficultyFromDropdown(level);
+            settings.CloseDropdown();
+        });
         choice(scene, "difficulty", i).onClick([&, level] { settings.setDifficultyFromDialog(level); });
     }
     scene.button("difficulty.start").onClick([&] { settings.StartNewGame(); });

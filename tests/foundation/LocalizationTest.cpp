@@ -88,10 +88,14 @@ TEST(Languages, LatinRunsAndParenthesesAreTurnedRoundForArabic) {
         EXPECT_EQ(LanguageManager::Instance->FixArabic(text), prepared);
 }
 
-TEST(LanguagePicker, SearchesByNameOrCodeAndIgnoresTheCurrentLanguage) {
+TEST(LanguagePicker, SearchesByNameOrCodeAndTheCurrentLanguageOnlyClosesIt) {
     Game game;
     game.tap("menu.language").wait(1).tap("language.row.English").wait(1);
-    EXPECT_TRUE(game.isShown("language.list"));
+    EXPECT_FALSE(game.isShown("language.list"));
+    EXPECT_TRUE(game.isShown("language"));
+    EXPECT_EQ(game.stored("language"), "English");
+
+    game.tap("language.current").wait(1);
 
     const std::pair<const char*, std::size_t> searches[] = {
         {"РУС", 1}, {"spanish", 2}, {"pt_", 2}, {"", 12}, {"zzz", 0}};

@@ -100,20 +100,25 @@ TEST(Difficulty, KidsNeedsItsBankAndTurnsGemsOff) {
     EXPECT_FALSE(settings().IsGemCurrencyEnabled());
 }
 
-TEST(Difficulty, TheNeedleSweepsForAdaptiveUntilAnotherIsChosen) {
+TEST(Difficulty, TheListClosesOnAChoiceAndTheNeedleSweepsForAdaptiveUntilAnotherIsChosen) {
     Game game({.stored = {{"GAME_DIFFICULTY", 9}}});
     const Node needle = Scene::get().node("settings.difficulty.needle");
     openSettings(game).tap("settings.difficulty").wait(0.5);
     EXPECT_EQ(needle.rotation(), 60);
 
+    const std::size_t sounds = game.audio.effects.size();
     game.tap("settings.difficulty.2").wait(0.9);
+    EXPECT_FALSE(game.isShown("settings.difficulty.list"));
+    EXPECT_EQ(game.audio.effects.size(), sounds + 1) << "one click for the choice";
     for (const float stop : {60, 180, 120, -25, 60}) {
         EXPECT_NEAR(needle.rotation(), stop, 1);
         game.wait(1);
     }
 
-    game.tap("settings.difficulty.2").wait(1.5).tap("settings.difficulty.3").wait(5);
+    game.tap("settings.difficulty").tap("settings.difficulty.2").wait(1.5);
+    game.tap("settings.difficulty").tap("settings.difficulty.3").wait(5);
     EXPECT_EQ(needle.rotation(), -25);
+    EXPECT_EQ(game.text("settings.difficulty.value"), "Hard");
 }
 
 TEST(Difficulty, TheDialogAsksOnceAndStartsTheFirstGame) {

@@ -39,6 +39,8 @@ void Monkey::play(int inputs) {
         if (dice.chance(0.5))
             findTheMenu();
     }
+    // Whatever the dice chose, a life ends at the menu: taps alone must lead back there every time.
+    findTheMenu();
 }
 
 void Monkey::step() {
