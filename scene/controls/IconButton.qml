@@ -1,4 +1,5 @@
 import QtQuick
+import Engine
 import ".."
 
 // A square button with a glyph, named ".icon". Give it a `labelKey`.
@@ -6,6 +7,8 @@ RaisedButton {
     id: button
 
     property alias icon: glyph.name
+    // A glyph that points somewhere turns round with the language.
+    property bool directional: false
 
     implicitHeight: Theme.tapSize
 
@@ -14,5 +17,6 @@ RaisedButton {
         objectName: ".icon"
         anchors.centerIn: parent
         color: button.contentColor
+        flipped: button.directional && Stage.mirrored
     }
 }

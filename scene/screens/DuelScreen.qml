@@ -5,7 +5,7 @@ import ".."
 import "../controls"
 import "../dialogs"
 
-// The search, and then the duel. The player is on the left in every language, as in the score "7 : 5".
+// The search, and then the duel. The player's side is where the language starts: the left, or in Arabic the right.
 Item {
     id: screen
 
@@ -90,15 +90,15 @@ Item {
     IconButton {
         objectName: ".give_up"
         visible: !search.visible
-        x: Theme.margin
+        x: Stage.mirrored ? parent.width - width - Theme.margin : Theme.margin
         y: Theme.gap
         icon: "flag"
         labelKey: "duel_give_up_confirm"
     }
     Heading { x: 192; y: Theme.gap; width: parent.width - 2 * x; height: Theme.tapSize; key: "menu_duel"; size: Theme.textDisplay }
 
-    Fighter { objectName: ".player"; tint: Theme.sky }
-    Fighter { id: opponent; objectName: ".opponent"; visible: false; onTheRight: true; tint: Theme.gold }
+    Fighter { objectName: ".player"; onTheRight: Stage.mirrored; tint: Theme.sky }
+    Fighter { id: opponent; objectName: ".opponent"; visible: false; onTheRight: !Stage.mirrored; tint: Theme.gold }
     Card {
         anchors.fill: opponent
         visible: !opponent.visible
@@ -235,8 +235,9 @@ Item {
             x: Theme.margin
             y: screen.answersTop + index * screen.answerPitch
 
-            Pick { objectName: ".player"; x: Stage.mirrored ? 174 : 60 }
-            Pick { objectName: ".opponent"; x: Theme.contentWidth - (Stage.mirrored ? 60 : 174) }
+            // Each player's pick sits on that player's side: one on the letter, the other where the answer ends.
+            Pick { objectName: ".player"; x: Stage.mirrored ? Theme.contentWidth - 60 : 60 }
+            Pick { objectName: ".opponent"; x: Stage.mirrored ? 174 : Theme.contentWidth - 174 }
         }
     }
 

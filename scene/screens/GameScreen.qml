@@ -25,11 +25,13 @@ Item {
     }
     StageLights { id: lights }
 
+    // The way out starts the row where the language does, the ladder ends it, with the help below.
     IconButton {
         objectName: ".walk_away"
-        x: Theme.margin
+        x: Stage.mirrored ? parent.width - width - Theme.margin : Theme.margin
         y: Theme.gap
         icon: "exit"
+        directional: true
         labelKey: "game_walk_away"
     }
 
@@ -41,7 +43,7 @@ Item {
 
         IconButton {
             objectName: ".ladder"
-            x: parent.width - width - Theme.margin
+            x: Stage.mirrored ? Theme.margin : parent.width - width - Theme.margin
             y: Theme.gap
             icon: "ladder"
             labelKey: "game_ladder"

@@ -48,17 +48,18 @@ Item {
 
         HolidayDecorations {}
 
-        AccountButton { x: Theme.margin - Theme.step; y: Theme.gap }
+        // The top bar starts where the language does.
+        AccountButton { x: Stage.mirrored ? parent.width - width - (Theme.margin - Theme.step) : Theme.margin - Theme.step; y: Theme.gap }
         TopButton {
             objectName: ".add_question"
-            x: Theme.margin + Theme.tapSize
+            x: Stage.mirrored ? parent.width - width - (Theme.margin + Theme.tapSize) : Theme.margin + Theme.tapSize
             icon: "edit"
             labelKey: "add_question_title"
 
-            Panel { objectName: ".badge"; x: 78; y: 12; width: 30; height: 30; radius: 15; color: Theme.wrong }
+            Panel { objectName: ".badge"; x: Stage.mirrored ? 12 : 78; y: 12; width: 30; height: 30; radius: 15; color: Theme.wrong }
         }
-        TopButton { objectName: ".share"; x: 792; icon: "share"; labelKey: "share" }
-        TopButton { objectName: ".exit"; x: 912; icon: "exit"; labelKey: "menu_exit" }
+        TopButton { objectName: ".share"; x: Stage.mirrored ? parent.width - width - 792 : 792; icon: "share"; labelKey: "share" }
+        TopButton { objectName: ".exit"; x: Stage.mirrored ? parent.width - width - 912 : 912; icon: "exit"; directional: true; labelKey: "menu_exit" }
 
         Picture { objectName: ".mascot"; x: Theme.margin; y: 150; width: 312; height: 312; source: "mascot/host" }
         Tappable {
@@ -188,6 +189,8 @@ Item {
         id: button
 
         property alias icon: glyph.name
+        // A glyph that points somewhere turns round with the language.
+        property bool directional: false
 
         y: Theme.gap
 
@@ -196,6 +199,6 @@ Item {
             radius: width / 2
             color: button.pressed ? Theme.well : button.hovered ? Theme.edge : Theme.panel
         }
-        Icon { id: glyph; anchors.centerIn: parent; width: 54; height: 54 }
+        Icon { id: glyph; anchors.centerIn: parent; width: 54; height: 54; flipped: button.directional && Stage.mirrored }
     }
 }

@@ -20,7 +20,7 @@ Item {
         borderColor: Theme.edge
     }
     component Burst: Emitter {
-        x: 48
+        x: Stage.mirrored ? parent.width - 48 : 48
         y: 60
         count: 12
         lifetime: 0.9
@@ -35,10 +35,12 @@ Item {
     width: 500
     height: Theme.tapSize
 
+    // Mirrored in a language that runs from the right, down to the order inside each pill.
     Row {
         objectName: "wallet"
         anchors.centerIn: parent
         spacing: Theme.step
+        layoutDirection: Stage.mirrored ? Qt.RightToLeft : Qt.LeftToRight
 
         Tappable {
             objectName: ".hearts"
@@ -46,9 +48,9 @@ Item {
             labelKey: "wallet_hearts"
 
             Pill {}
-            Picture { objectName: ".icon"; x: 18; y: 28; width: 66; height: 66; source: "items/heart" }
+            Picture { objectName: ".icon"; x: Stage.mirrored ? parent.width - width - 18 : 18; y: 28; width: 66; height: 66; source: "items/heart" }
             // The game writes its one sign at four and a half times this size.
-            Figure { objectName: ".count"; x: 84; y: -4; width: 90; height: parent.height; size: 16; minSize: 12 }
+            Figure { objectName: ".count"; x: Stage.mirrored ? 18 : 84; y: -4; width: 90; height: parent.height; size: 16; minSize: 12 }
             Burst { objectName: ".used"; sources: ["items/heart"] }
         }
         Tappable {
@@ -59,11 +61,12 @@ Item {
             interactable: bar.offersShop
 
             Pill { borderColor: gems.hovered && gems.interactable ? Theme.gem : Theme.edge }
-            Picture { x: 18; y: 28; width: 66; height: 66; source: "items/gem" }
-            Figure { objectName: ".count"; x: 90; width: 120; height: parent.height; size: Theme.textButton }
+            Picture { x: Stage.mirrored ? parent.width - width - 18 : 18; y: 28; width: 66; height: 66; source: "items/gem" }
+            Figure { objectName: ".count"; x: Stage.mirrored ? parent.width - width - 90 : 90; width: 120; height: parent.height; size: Theme.textButton }
             Panel {
                 visible: bar.offersShop
-                anchors { right: parent.right; rightMargin: Theme.step; verticalCenter: parent.verticalCenter }
+                x: Stage.mirrored ? Theme.step : parent.width - width - Theme.step
+                anchors.verticalCenter: parent.verticalCenter
                 width: 60
                 height: 60
                 radius: 30

@@ -1,4 +1,5 @@
 #include "foundation/LocalizationManager.h"
+#include "platform/desktop/ui/SceneObject.h"
 #include "tests/support/FakeFiles.h"
 #include "tests/support/Game.h"
 
@@ -73,6 +74,32 @@ TEST(Languages, ArabicAndBackRedrawsEveryText) {
     EXPECT_EQ(boundTexts(), english);
     EXPECT_EQ(game.text("menu.mode.label"), "Classic");
     EXPECT_FALSE(Scene::get().text("settings.title").rightToLeft());
+}
+
+TEST(Languages, ArabicStartsTheRowsThatCarryTextOnTheRight) {
+    // Each pair in the order in which English reads it.
+    const std::pair<const char*, const char*> rows[] = {
+        {"menu.account", "menu.add_question"},
+        {"menu.add_question", "wallet"},
+        {"wallet", "menu.share"},
+        {"menu.share", "menu.exit"},
+        {"wallet.hearts", "wallet.gems"},
+        {"wallet.hearts.icon", "wallet.hearts.count"},
+        {"game.walk_away", "game.ladder"},
+        {"duel.give_up", "duel.timer"},
+        {"duel.player", "duel.opponent"},
+        {"duel.player.avatar", "duel.player.score"},
+    };
+    const auto centre = [](const char* name) {
+        const QQuickItem& item = *Scene::get().node(name).object().item;
+        return item.mapToScene(item.boundingRect().center()).x();
+    };
+    Game game({.remote = {{"enable_gems_inapp_update", true}}});
+    for (const char* language : {"Arabic", "English"}) {
+        choose(game, language);
+        for (const auto& [first, second] : rows)
+            EXPECT_EQ(centre(first) < centre(second), language == std::string("English")) << language << ": " << first;
+    }
 }
 
 TEST(Languages, LatinRunsAndParenthesesAreTurnedRoundForArabic) {
