@@ -35,15 +35,16 @@ bool isLocaleName(const std::string& name) {
 
 std::vector<Option> knownOptions(Options& options, const std::vector<Option>& extensions) {
     std::vector<Option> known{
-        {"--profile", "NAME", "play as another player of this machine",
+        {"--profile", "NAME", "play as another player of this machine, with a folder and an account of its own",
          [&](const std::string& name) {
              if (name.size() > NAME_MAX)
                  throw std::invalid_argument("a NAME for --profile names a folder, so it may be at most " +
                                              std::to_string(NAME_MAX) + " bytes long");
              return isProfileName(options.profile = name);
          }},
-        {"--data-dir", "DIR", "keep settings and progress here", storeIn(options.dataDir)},
-        {"--accounts", "FILE", "the accounts that the profiles share", storeIn(options.accountsFile)},
+        {"--data-dir", "DIR", "keep this device's settings and progress here", storeIn(options.dataDir)},
+        {"--accounts", "FILE", "the accounts, with each profile's saved game, that the profiles share",
+         storeIn(options.accountsFile)},
         {"--assets", "DIR", "questions, texts, pictures and sounds", storeIn(options.assetsDir)},
         {"--deployment", "FILE", "addresses and identifiers", storeIn(options.deploymentFile)},
         {"--remote-config", "FILE|URL", "where the remote settings come from", storeIn(options.remoteConfig)},
@@ -77,6 +78,13 @@ void printUsage(std::FILE* stream, const std::string& program, const std::vector
     Options unused;
     for (const auto& option : knownOptions(unused, extensions))
         std::fprintf(stream, "  %-26s%s\n", (option.name + " " + option.valueName).c_str(), option.help.c_str());
+    std::fputs(
+        "\nA profile keeps its settings and progress in its data folder, profiles/NAME, and its saved game (winnings,\n"
+        "statistics, gems) in the accounts file, accounts.sqlite, which all the profiles share; both lie in\n"
+        "~/.local/share/corvantiske, or under $XDG_DATA_HOME. A new data folder on the same profile is another\n"
+        "device of the same player, and gets that saved game back. To start as a new player, give a new\n"
+        "--profile NAME, or a new --data-dir DIR together with a new --accounts FILE.\n",
+        stream);
 }
 
 fs::path dataHome() {
