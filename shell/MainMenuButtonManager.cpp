@@ -135,6 +135,12 @@ void MainMenuButtonManager::showAchievementsUI() {
     PlayServiceManager::Instance->ShowAchievementsUI();
 }
 
+void MainMenuButtonManager::awake() {
+    Instance = this;
+    // Without a store the title is only a title, and no stop for the keyboard.
+    view.logo.setInteractable(StorePage::exists());
+}
+
 void MainMenuButtonManager::logoClick() {
     AudioManager::Instance->playClick();
     StorePage::open();

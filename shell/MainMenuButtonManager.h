@@ -10,6 +10,8 @@ public:
         Node settingDialog;
         Node duel_panel;
         Node mian_menu_panel;
+        /// The title, which leads to the store page.
+        Button logo;
     };
 
     explicit MainMenuButtonManager(View view) : view(std::move(view)) {}
@@ -35,7 +37,7 @@ public:
     void logoClick();
 
 private:
-    void awake() override { Instance = this; }
+    void awake() override;
 
     void showDuelScreen();
     Routine OpenList();

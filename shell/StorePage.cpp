@@ -6,6 +6,10 @@
 #include "platform/Url.h"
 #include "quiz/GameVariables.h"
 
+bool StorePage::exists() {
+    return !Deployment::get().text("store.url").empty();
+}
+
 void StorePage::open() {
     const std::string& store = Deployment::get().text("store.url");
     if (store.empty())

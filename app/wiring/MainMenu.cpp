@@ -57,10 +57,11 @@ void buttons(Scene& scene) {
         .settingDialog = scene.node("settings"),
         .duel_panel = scene.node("duel_menu"),
         .mian_menu_panel = scene.node("menu"),
+        .logo = scene.button("menu.logo"),
     };
     auto& buttons = scene.add<MainMenuButtonManager>("managers", view);
     scene.button("menu.play").onClick([&] { buttons.PlayNewGame(); });
-    scene.button("menu.logo").onClick([&] { buttons.logoClick(); });
+    view.logo.onClick([&] { buttons.logoClick(); });
     scene.button("menu.exit").onClick([&] { buttons.ExitGame(); });
     scene.add<BackMainMenu>("menu", {.exitButton = scene.button("menu.exit")});
 

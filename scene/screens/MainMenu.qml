@@ -76,7 +76,7 @@ Item {
                 anchors.fill: parent
                 text: "Corvantiske"
                 size: 96
-                color: logo.hovered && !logo.pressed ? Theme.goldLight : Theme.gold
+                color: logo.hovered && logo.interactable && !logo.pressed ? Theme.goldLight : Theme.gold
             }
         }
         Label {

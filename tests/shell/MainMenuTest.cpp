@@ -10,7 +10,9 @@
 
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
+using testing::Not;
 
 TEST(StartUp, TheMenuOpensAfterTenSecondsWhenRemoteConfigurationNeverAnswers) {
     FakeRemoteConfig remote;
@@ -101,10 +103,15 @@ TEST(MainMenu, QuittingWritesTheStoreToDisk) {
     EXPECT_EQ(store.flushes, before + 1);
 }
 
-TEST(MainMenu, TheTitleLeadsToTheStore) {
-    Game game({.deployment = {{"store", Json::object({{"url", "https://store.example"}, {"package", "org.quiz"}})}}});
-    game.tap("menu.logo");
-    EXPECT_THAT(game.browser.opened, ElementsAre("https://store.example/store/apps/details?id=org.quiz"));
+TEST(MainMenu, TheTitleLeadsToTheStoreWhereThereIsOne) {
+    {
+        Game game(
+            {.deployment = {{"store", Json::object({{"url", "https://store.example"}, {"package", "org.quiz"}})}}});
+        game.tap("menu.logo");
+        EXPECT_THAT(game.browser.opened, ElementsAre("https://store.example/store/apps/details?id=org.quiz"));
+    }
+    Game withoutStore;
+    EXPECT_THAT(withoutStore.controls(), Not(Contains("menu.logo"))) << "no stop for Tab";
 }
 
 TEST(Statistics, ShowTheRecordAndFollowItOnEveryReturnToTheMenu) {
