@@ -51,6 +51,7 @@ Item {
         // It lies with the screens under every dialog, except those in which the balance matters.
         z: categoryPicker.visible || gemsBonus.visible || gemsShop.visible ? 0 : -1
         offersShop: (menu.shown || categoryPicker.visible) && !gemsBonus.visible && !gemsShop.visible
+        follows: menu.shown ? menu.beforeWallet : game.beforeWallet
     }
 
     // What may come up over any screen.

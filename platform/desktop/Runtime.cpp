@@ -97,6 +97,7 @@ void Runtime::frame(bool draw) {
         Routines::step();
         SteppedItem::stepAll(Time::delta());
         Tweens::step(Time::delta());
+        window().followPlay();
         if (draw)
             window().drawFrame();
         Routines::stepEndOfFrame();

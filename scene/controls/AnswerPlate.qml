@@ -137,6 +137,7 @@ StateAnimator {
         opacity: plate.presence
         enabled: plate.live
         dimsWhenDisabled: false
+        takesFocus: true
         color: plate.tone
         borderWidth: plate.lit ? 0 : Theme.border
         borderColor: hovered && interactable ? Theme.sky : Theme.edge

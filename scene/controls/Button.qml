@@ -17,6 +17,7 @@ RaisedButton {
     readonly property real iconRoom: symbol.source ? symbol.width + Theme.step * 1.5 : 0
 
     implicitWidth: 480
+    takesFocus: primary
     color: primary ? Theme.gold : Theme.edge
     label: caption.text
 

@@ -29,6 +29,7 @@ Dialog {
 
                 objectName: ".card." + index
                 Layout.fillWidth: true
+                takesFocus: true
                 implicitHeight: faceHeight + 84 + Theme.lip
                 borderWidth: paid ? Theme.border : 0
                 borderColor: Theme.gem

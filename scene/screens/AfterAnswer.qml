@@ -123,6 +123,7 @@ Item {
             RaisedButton {
                 objectName: ".continue"
                 Layout.fillWidth: true
+                takesFocus: true
                 labelKey: "after_answer_continue"
                 color: Theme.gold
 

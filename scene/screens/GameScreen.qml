@@ -7,6 +7,7 @@ Item {
     id: screen
 
     readonly property bool lifelinesOnTop: questionRoom.y > 0
+    readonly property Item beforeWallet: walkAway
     readonly property var confettiColors: [Theme.gold, Theme.goldLight, Theme.sky, Theme.right, Theme.gem, Theme.ink]
 
     objectName: "game"
@@ -27,6 +28,7 @@ Item {
 
     // The way out starts the row where the language does, the ladder ends it, with the help below.
     IconButton {
+        id: walkAway
         objectName: ".walk_away"
         x: Stage.mirrored ? parent.width - width - Theme.margin : Theme.margin
         y: Theme.gap

@@ -7,6 +7,7 @@ import "../controls"
 // The end of loading shows the outer object; games and duels hide the inner one.
 Item {
     readonly property alias shown: page.visible
+    readonly property Item beforeWallet: addQuestion
 
     objectName: "main_screen"
     anchors.fill: parent
@@ -51,6 +52,7 @@ Item {
         // The top bar starts where the language does.
         AccountButton { x: Stage.mirrored ? parent.width - width - (Theme.margin - Theme.step) : Theme.margin - Theme.step; y: Theme.gap }
         TopButton {
+            id: addQuestion
             objectName: ".add_question"
             x: Stage.mirrored ? parent.width - width - (Theme.margin + Theme.tapSize) : Theme.margin + Theme.tapSize
             icon: "edit"

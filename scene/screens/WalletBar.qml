@@ -9,6 +9,8 @@ Item {
 
     // Whether a tap on the gems leads to the shop.
     property bool offersShop: false
+    // The control of the screen's top bar that Tab reaches just before the wallet.
+    property Item follows: null
 
     component Pill: Panel {
         anchors.verticalCenter: parent.verticalCenter
@@ -43,8 +45,10 @@ Item {
         layoutDirection: Stage.mirrored ? Qt.RightToLeft : Qt.LeftToRight
 
         Tappable {
+            id: hearts
             objectName: ".hearts"
             width: 192
+            tabAfter: bar.follows
             labelKey: "wallet_hearts"
 
             Pill {}
@@ -57,6 +61,7 @@ Item {
             id: gems
             objectName: ".gems"
             width: bar.offersShop ? 288 : 228
+            tabAfter: hearts
             labelKey: "wallet_gems"
             interactable: bar.offersShop
 

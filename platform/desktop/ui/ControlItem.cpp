@@ -15,9 +15,33 @@ BlockerItem::BlockerItem(QQuickItem* parent) : QQuickItem(parent) {
     setCursor(Qt::ArrowCursor);
 }
 
+namespace {
+
+std::vector<ControlItem*> made;
+
+} // namespace
+
 ControlItem::ControlItem(QQuickItem* parent) : QQuickItem(parent) {
     setAcceptedMouseButtons(Qt::LeftButton);
     setAcceptHoverEvents(true);
+}
+
+ControlItem::~ControlItem() {
+    std::erase(made, this);
+}
+
+const std::vector<ControlItem*>& ControlItem::all() {
+    return made;
+}
+
+void ControlItem::setTabAfter(QQuickItem* item) {
+    if (std::exchange(tabAfter, item) != item)
+        Q_EMIT tabAfterChanged();
+}
+
+void ControlItem::componentComplete() {
+    QQuickItem::componentComplete();
+    made.push_back(this);
 }
 
 void ControlItem::activate() {

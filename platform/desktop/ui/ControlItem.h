@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QQuickItem>
 
 namespace desktop {
@@ -30,9 +31,21 @@ class ControlItem : public QQuickItem {
     Q_PROPERTY(QString labelKey MEMBER labelKey)
     /// The back key taps it while it can be reached: a dialog's way out.
     Q_PROPERTY(bool takesBackKey MEMBER takesBackKey)
+    /// The next thing to do where it is, such as an answer or a dialog's main button: the keyboard goes to it when it
+    /// comes within reach.
+    Q_PROPERTY(bool takesFocus MEMBER takesFocus)
+    /// Tab comes to it right after that control, wherever the scene has put it.
+    Q_PROPERTY(QQuickItem* tabAfter READ tabAfterItem WRITE setTabAfter NOTIFY tabAfterChanged)
 
 public:
     explicit ControlItem(QQuickItem* parent = nullptr);
+    ~ControlItem() override;
+
+    /// Every control, in the order in which they were made.
+    static const std::vector<ControlItem*>& all();
+
+    QQuickItem* tabAfterItem() const { return tabAfter; }
+    void setTabAfter(QQuickItem* item);
 
     /// What a tap or Enter does.
     virtual void activate();
@@ -41,9 +54,11 @@ public:
     QString label;
     QString labelKey;
     bool takesBackKey = false;
+    bool takesFocus = false;
 
 Q_SIGNALS:
     void clicked();
+    void tabAfterChanged();
     void interactableChanged();
     void hoveredChanged();
     void pressedChanged();
@@ -58,10 +73,12 @@ protected:
     void hoverEnterEvent(QHoverEvent*) override;
     void hoverLeaveEvent(QHoverEvent*) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void componentComplete() override;
 
 private:
     bool hovered = false;
     bool pressed = false;
+    QPointer<QQuickItem> tabAfter;
 };
 
 /// `ToggleControl`

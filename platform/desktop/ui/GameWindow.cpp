@@ -82,7 +82,36 @@ bool GameWindow::event(QEvent* event) {
     return QQuickWindow::event(event);
 }
 
+void GameWindow::followPlay() {
+    if (!keyboardInUse)
+        return;
+    std::vector<ControlItem*> inReach = reachableTakers();
+    const auto arrived = std::ranges::find_if(
+        inReach, [&](ControlItem* taker) { return std::ranges::find(takersInReach, taker) == takersInReach.end(); });
+    ControlItem* next = arrived == inReach.end() ? nullptr : *arrived;
+    takersInReach = std::move(inReach);
+    const ControlItem* focused = controlAround(activeFocusItem());
+    // The player may be on another thing to do already, or typing.
+    const bool busy =
+        focused && Reach::isReachable(*focused) && (focused->takesFocus || qobject_cast<const FieldItem*>(focused));
+    if (next && !busy) {
+        Reach::reveal(*next);
+        next->forceActiveFocus(Qt::TabFocusReason);
+    }
+}
+
+std::vector<ControlItem*> GameWindow::reachableTakers() const {
+    layOut(*content);
+    std::vector<ControlItem*> found;
+    std::ranges::copy_if(ControlItem::all(), std::back_inserter(found), [](const ControlItem* control) {
+        return control->takesFocus && Reach::isReachable(*control);
+    });
+    return found;
+}
+
 void GameWindow::keyPressEvent(QKeyEvent* event) {
+    if (!std::exchange(keyboardInUse, true))
+        takersInReach = reachableTakers();
     if (const ControlItem* focused = controlAround(activeFocusItem()); focused && !Reach::isReachable(*focused))
         dropFocus();
     const int key = event->key();
@@ -103,6 +132,7 @@ void GameWindow::keyPressEvent(QKeyEvent* event) {
 }
 
 void GameWindow::mousePressEvent(QMouseEvent* event) {
+    keyboardInUse = false;
     const auto* field = qobject_cast<FieldItem*>(controlAround(activeFocusItem()));
     if (!field || !field->contains(field->mapFromScene(event->position())))
         dropFocus();
@@ -119,7 +149,7 @@ void GameWindow::pressBack() {
 }
 
 void GameWindow::moveFocus(int direction) {
-    const std::vector<ControlItem*> controls = Reach::reachableControls();
+    const std::vector<ControlItem*> controls = Reach::tabOrder();
     if (controls.empty())
         return;
     const auto count = std::ssize(controls);

@@ -5,6 +5,7 @@
 namespace desktop {
 
 class Canvas;
+class ControlItem;
 
 /// The portrait window. It draws when the frame loop says so, and lets the keyboard reach only what the pointer could.
 class GameWindow : public QQuickWindow {
@@ -18,6 +19,8 @@ public:
 
     Canvas& canvas() { return *content; }
     void drawFrame();
+    /// While the keyboard is in use, hands it to the next thing to do once that comes within reach.
+    void followPlay();
 
 Q_SIGNALS:
     void backKeyPressed();
@@ -32,9 +35,14 @@ private:
     void pressBack();
     void moveFocus(int direction);
     void dropFocus();
+    std::vector<ControlItem*> reachableTakers() const;
 
     Canvas* content;
     bool drawing = false;
+    /// From a key until the next press of the pointer.
+    bool keyboardInUse = false;
+    /// Only compared, never followed: a control may have gone since.
+    std::vector<ControlItem*> takersInReach;
 };
 
 } // namespace desktop

@@ -112,6 +112,18 @@ std::vector<ControlItem*> reachableControls() {
     return found;
 }
 
+std::vector<ControlItem*> tabOrder() {
+    std::vector<ControlItem*> order = reachableControls();
+    for (ControlItem* control : std::vector(order)) {
+        const auto* leader = qobject_cast<const ControlItem*>(control->tabAfterItem());
+        if (!leader || leader == control || std::ranges::find(order, leader) == order.end())
+            continue;
+        order.erase(std::ranges::find(order, control));
+        order.insert(std::ranges::find(order, leader) + 1, control);
+    }
+    return order;
+}
+
 bool isScroller(const QQuickItem& item) {
     return item.inherits("QQuickFlickable");
 }

@@ -25,6 +25,8 @@ bool isReachable(const ControlItem& control);
 std::optional<QPointF> tapPoint(const ControlItem& control);
 /// In the order of the scene.
 std::vector<ControlItem*> reachableControls();
+/// In the order of Tab: the scene's, except that a control may follow another.
+std::vector<ControlItem*> tabOrder();
 
 bool isScroller(const QQuickItem& item);
 /// Moves a scroller's contents by that many units, no further than their ends.

@@ -1,0 +1,74 @@
+// A player who uses the keyboard alone.
+
+#include "tests/support/Game.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsSupersetOf;
+
+Game& pressUntilFocused(Game& game, const std::string& control) {
+    for (int presses = 0; game.focused() != control; ++presses) {
+        if (presses == 40)
+            throw std::runtime_error("Tab does not reach " + control);
+        game.press(Driver::Key::Tab);
+    }
+    return game;
+}
+
+std::vector<std::string> tabOrder(Game& game, std::size_t stops) {
+    std::vector<std::string> order;
+    while (order.size() < stops) {
+        game.press(Driver::Key::Tab);
+        order.push_back(game.focused());
+    }
+    return order;
+}
+
+} // namespace
+
+TEST(Keyboard, FocusFollowsTheAnswersThroughTheAfterAnswerDialog) {
+    Game game({.remote = {{"enable_gems_inapp_update", true}}});
+    game.startClassic();
+    EXPECT_EQ(game.focused(), "") << "a player who taps sees no focus ring";
+
+    pressUntilFocused(game, game.correctAnswer()).press(Driver::Key::Enter);
+    game.waitFor("after_answer.continue").wait(0.5);
+    EXPECT_EQ(game.focused(), "after_answer.continue");
+
+    // Left on the ladder, the focus does not stay there once the dialog has gone on by itself.
+    pressUntilFocused(game, "game.ladder").wait(4).waitFor(game.correctAnswer()).wait(1);
+    EXPECT_EQ(game.focused(), "game.answer.0");
+    const std::string question = game.text("game.question");
+    game.press(Driver::Key::Enter);
+    game.wait(0.5);
+    EXPECT_TRUE(game.analytics.named("game_show_money_tree_click").empty());
+    EXPECT_FALSE(game.canTap("game.answer.1")) << "the answer was chosen";
+
+    game.waitFor("after_answer.continue").wait(0.5).press(Driver::Key::Enter);
+    game.waitFor("game.answer.3").wait(1);
+    EXPECT_EQ(game.focused(), "game.answer.0");
+    EXPECT_NE(game.text("game.question"), question);
+}
+
+TEST(Keyboard, TheTopBarIsTabbedThroughInTheOrderItIsRead) {
+    Game game({.remote = {{"enable_gems_inapp_update", true}}});
+    EXPECT_THAT(tabOrder(game, 7), ElementsAre("menu.account", "menu.add_question", "wallet.hearts", "wallet.gems",
+                                               "menu.share", "menu.exit", "menu.play"));
+
+    game.startClassic().press(Driver::Key::Tab);
+    EXPECT_THAT(tabOrder(game, 3), ElementsAre("wallet.hearts", "game.ladder", "game.help"));
+}
+
+TEST(Keyboard, ADialogOffersItsMainButtonAndTheScreenBehindGetsItBack) {
+    Game game;
+    pressUntilFocused(game, "menu.settings").press(Driver::Key::Enter);
+    game.waitFor("settings.done").wait(0.5);
+    EXPECT_EQ(game.focused(), "settings.done");
+    game.press(Driver::Key::Enter);
+    game.wait(1);
+    EXPECT_EQ(game.focused(), "menu.play");
+    EXPECT_THAT(game.controls(), IsSupersetOf({"menu.play", "menu.settings"}));
+}
