@@ -11,6 +11,7 @@ Dialog {
     closable: false
 
     Message { key: "consent_text" }
-    Button { objectName: ".agree"; Layout.fillWidth: true; primary: true; key: "consent_agree" }
+    // The keyboard does not choose for the player.
+    Button { objectName: ".agree"; Layout.fillWidth: true; primary: true; takesFocus: false; key: "consent_agree" }
     Button { objectName: ".decline"; Layout.fillWidth: true; key: "consent_decline"; takesBackKey: true }
 }

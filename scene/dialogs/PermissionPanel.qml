@@ -11,6 +11,7 @@ Dialog {
     closable: false
 
     Message { key: "permission_text" }
-    Button { objectName: ".allow"; Layout.fillWidth: true; primary: true; icon: "bell"; key: "permission_allow" }
+    // The keyboard does not choose for the player.
+    Button { objectName: ".allow"; Layout.fillWidth: true; primary: true; takesFocus: false; icon: "bell"; key: "permission_allow" }
     Button { objectName: ".skip"; Layout.fillWidth: true; key: "not_now"; takesBackKey: true }
 }

@@ -27,5 +27,6 @@ Dialog {
         Amount { objectName: ".available"; key: "shop_available" }
     }
     Label { objectName: ".currency"; Layout.fillWidth: true; size: Theme.textNote; color: Theme.wrongLight }
-    Button { objectName: ".buy"; Layout.fillWidth: true; primary: true }
+    // Nothing is bought by a press of Enter out of habit.
+    Button { objectName: ".buy"; Layout.fillWidth: true; primary: true; takesFocus: false }
 }

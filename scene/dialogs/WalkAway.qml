@@ -25,6 +25,7 @@ Dialog {
             color: Theme.goldLight
         }
     }
-    Button { objectName: ".confirm"; Layout.fillWidth: true; key: "walk_away_confirm"; primary: true }
-    Button { objectName: ".cancel"; Layout.fillWidth: true; key: "walk_away_cancel"; takesBackKey: true }
+    // A press of Enter out of habit keeps the game going.
+    Button { objectName: ".confirm"; Layout.fillWidth: true; key: "walk_away_confirm"; primary: true; takesFocus: false }
+    Button { objectName: ".cancel"; Layout.fillWidth: true; key: "walk_away_cancel"; takesBackKey: true; takesFocus: true }
 }

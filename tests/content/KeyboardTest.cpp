@@ -71,4 +71,12 @@ TEST(Keyboard, ADialogOffersItsMainButtonAndTheScreenBehindGetsItBack) {
     game.wait(1);
     EXPECT_EQ(game.focused(), "menu.play");
     EXPECT_THAT(game.controls(), IsSupersetOf({"menu.play", "menu.settings"}));
+
+    // Where the main button would end the game, the keyboard goes to the way back into it.
+    game.startClassic().press(Driver::Key::Back);
+    game.waitFor("walk_away.cancel").wait(0.5);
+    EXPECT_EQ(game.focused(), "walk_away.cancel");
+    game.press(Driver::Key::Enter);
+    game.wait(1);
+    EXPECT_EQ(game.focused(), "game.answer.0");
 }
