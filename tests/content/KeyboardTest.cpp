@@ -67,7 +67,13 @@ TEST(Keyboard, ADialogOffersItsMainButtonAndTheScreenBehindGetsItBack) {
     pressUntilFocused(game, "menu.settings").press(Driver::Key::Enter);
     game.waitFor("settings.done").wait(0.5);
     EXPECT_EQ(game.focused(), "settings.done");
-    game.press(Driver::Key::Enter);
+    // A choice from the difficulty list hands the keyboard back to what opened it.
+    pressUntilFocused(game, "settings.difficulty").press(Driver::Key::Enter);
+    game.wait(0.5);
+    pressUntilFocused(game, "settings.difficulty.3").press(Driver::Key::Enter);
+    game.wait(0.5);
+    EXPECT_EQ(game.focused(), "settings.difficulty");
+    pressUntilFocused(game, "settings.done").press(Driver::Key::Enter);
     game.wait(1);
     EXPECT_EQ(game.focused(), "menu.play");
     EXPECT_THAT(game.controls(), IsSupersetOf({"menu.play", "menu.settings"}));

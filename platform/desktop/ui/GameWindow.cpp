@@ -23,6 +23,13 @@ ControlItem* controlAround(QQuickItem* item) {
     return static_cast<ControlItem*>(item);
 }
 
+ControlItem* reachableControlAround(const QQuickItem& item) {
+    for (QQuickItem* around = item.parentItem(); around; around = around->parentItem())
+        if (auto* control = qobject_cast<ControlItem*>(around); control && Reach::isReachable(*control))
+            return control;
+    return nullptr;
+}
+
 } // namespace
 
 void GameWindow::prepare(bool headless) {
@@ -90,10 +97,17 @@ void GameWindow::followPlay() {
         inReach, [&](ControlItem* taker) { return std::ranges::find(takersInReach, taker) == takersInReach.end(); });
     ControlItem* next = arrived == inReach.end() ? nullptr : *arrived;
     takersInReach = std::move(inReach);
-    const ControlItem* focused = controlAround(activeFocusItem());
+    ControlItem* focused = controlAround(activeFocusItem());
+    const bool stays = focused && Reach::isReachable(*focused);
+    if (stays)
+        lastFocused = focused;
+    else if (!next && lastFocused) {
+        // A choice that closed its list sends the keyboard back to the control that opened it.
+        next = reachableControlAround(*lastFocused);
+        lastFocused = nullptr;
+    }
     // The player may be on another thing to do already, or typing.
-    const bool busy =
-        focused && Reach::isReachable(*focused) && (focused->takesFocus || qobject_cast<const FieldItem*>(focused));
+    const bool busy = stays && (focused->takesFocus || qobject_cast<const FieldItem*>(focused));
     if (next && !busy) {
         Reach::reveal(*next);
         next->forceActiveFocus(Qt::TabFocusReason);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QQuickWindow>
 
 namespace desktop {
@@ -43,6 +44,7 @@ private:
     bool keyboardInUse = false;
     /// Only compared, never followed: a control may have gone since.
     std::vector<ControlItem*> takersInReach;
+    QPointer<ControlItem> lastFocused;
 };
 
 } // namespace desktop
