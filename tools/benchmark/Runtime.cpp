@@ -65,4 +65,14 @@ void menuWithoutDrawing(benchmark::State& state) {
 }
 BENCHMARK(menuWithoutDrawing);
 
+/// The same once a key has been pressed, when every frame looks for the next thing to do that has come within reach.
+void menuWithTheKeyboardWithoutDrawing(benchmark::State& state) {
+    Game game;
+    game.press(Driver::Key::Tab);
+    for (auto _ : state)
+        game.frame();
+    state.counters["frames_per_second"] = {static_cast<double>(state.iterations()), benchmark::Counter::kIsRate};
+}
+BENCHMARK(menuWithTheKeyboardWithoutDrawing);
+
 } // namespace
