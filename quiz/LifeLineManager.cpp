@@ -187,6 +187,9 @@ void LifeLineManager::onGameLeft() {
     // none used yet, and none that acts before the game's first answers are shown.
     buttonsInteractable = false;
     SetLifeLinesGemsPricesIconsVisibility();
+    // A lifeline taken just before leaving would otherwise end its animation in the used look, over the next game's.
+    for (const Button& button : hintButtons)
+        animationsOf(button).stopAnimations();
     showUnusedButtons();
 }
 
