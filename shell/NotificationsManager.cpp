@@ -119,6 +119,9 @@ std::string NotificationsManager::GetNotificationQuestionCallback() {
 }
 
 void NotificationsManager::onClickedWhileRunning(const std::string& launchData) {
+    // An event notice goes where an event link goes: the events side waits for the menu, or takes it on its own dialog.
+    if (launchData.starts_with("event_"))
+        return openClicked(launchData);
     // The schedule no longer holds it, so it waits here for the player to be back at the menu.
     clickedWhileRunning.push_back(launchData);
     if (!openingClicked.isRunning())

@@ -85,7 +85,7 @@ private:
     static inline std::string notificationLaunchData;
 
     View view;
-    /// Clicked while the game ran and the main menu was not in front, the earliest first.
+    /// Questions clicked while the game ran, the earliest first, until the main menu is in front.
     std::deque<std::string> clickedWhileRunning;
     RoutineHandle openingClicked;
     std::vector<int> notifications_days_array{1, 2, 3, 4, 6, 8, 10, 14, 30};

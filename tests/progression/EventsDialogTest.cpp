@@ -1,3 +1,4 @@
+#include "platform/Launch.h"
 #include "progression/EventsManager.h"
 #include "tests/support/Game.h"
 #include "tests/support/QuizEvents.h"
@@ -193,17 +194,34 @@ TEST(EventLinks, ALinkOpensAtOnceOnTheMenuAndWaitsForTheEndOfAGame) {
     EXPECT_TRUE(pulses(game, 2));
 }
 
-TEST(EventLinks, ALinkOverTheDuelMenuTheShopOrADialogOpensWhenTheMenuIsBackInFront) {
+TEST(EventLinks, ALinkOrANoticeOverTheDuelMenuTheShopOrADialogOpensWhenTheMenuIsBackInFront) {
     QuizEvents files({past});
     const std::pair<const char*, const char*> covers[] = {
         {"menu.duel", "duel_menu.back"}, {"menu.shop", "shop.close"}, {"menu.settings", "settings.close"}};
-    for (const auto& [open, close] : covers) {
-        SCOPED_TRACE(open);
+    for (const bool byLink : {true, false})
+        for (const auto& [open, close] : covers) {
+            SCOPED_TRACE(std::string(open) + (byLink ? ", a link" : ", a notice"));
+            Game game;
+            game.tap(open).wait(1);
+            byLink ? (void)game.link("corvantiske://event?id=1") : Launch::get().onNotification("event_1");
+            EXPECT_FALSE(game.wait(1).isShown("events"));
+            game.tap(close).waitFor("events.event.1.play", 2);
+            EXPECT_TRUE(game.canTap("events.close"));
+        }
+}
+
+TEST(EventLinks, ALinkOrANoticeOnTheOpenDialogIsTakenThereAndItStaysClosedOnceClosed) {
+    for (const bool byLink : {true, false}) {
+        SCOPED_TRACE(byLink ? "a link" : "a notice");
+        QuizEvents files({past, past, past});
         Game game;
-        game.tap(open).wait(1).link("corvantiske://event?id=1");
-        EXPECT_FALSE(game.wait(1).isShown("events"));
-        game.tap(close).waitFor("events.event.1.play", 2);
-        EXPECT_TRUE(game.canTap("events.close"));
+        reopen(game);
+        byLink ? (void)game.link("corvantiske://event?id=2") : Launch::get().onNotification("event_2");
+        game.wait(1);
+        EXPECT_EQ(cardsIn("live"), (Ids{1, 3, 2})) << "its card is brought forward";
+        EXPECT_EQ(game.analytics.named(byLink ? "events_deeplink_opened" : "events_notification_opened"),
+                  (Logged{{{"event_id", "2"}}}));
+        EXPECT_FALSE(game.tap("events.close").wait(1).isShown("events"));
     }
 }
 
