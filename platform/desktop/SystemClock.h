@@ -3,23 +3,25 @@
 #include "platform/engine/Time.h"
 
 #include <chrono>
-#include <thread>
 
 namespace desktop {
 
+/// The machine's monotonic clock.
 class SystemClock : public Clock {
 public:
-    double now() const override { return std::chrono::duration<double>(Steady::now() - start).count(); }
-    void sleep(int milliseconds) override { std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds)); }
-    void spinUntil(double time) override {
-        while (now() < time) {
-        }
-    }
+    /// A clock that shows `reading` seconds now, so that it can take over from another one.
+    explicit SystemClock(double reading = 0);
+
+    double now() const override;
+    void sleep(int milliseconds) override;
+    /// Between two readings the processor rests until a deadline at most a fraction of a millisecond away, and the
+    /// last deadline is `time` itself: the wait ends as punctually as a busy one, at a small share of its cost.
+    void spinUntil(double time) override;
 
 private:
     using Steady = std::chrono::steady_clock;
 
-    Steady::time_point start = Steady::now();
+    Steady::time_point start;
 };
 
 } // namespace desktop
