@@ -57,8 +57,10 @@ Options Surroundings::prepare(const GameSetup& given) {
 }
 
 Game::Game(const GameSetup& setup)
-    : Driver(prepare(setup),
-             {.seed = setup.seed, .now = DateTime::parse(setup.now).value(), .drawFrames = setup.drawFrames}),
+    : Driver(prepare(setup), {.seed = setup.seed,
+                              .now = DateTime::parse(setup.now).value(),
+                              .realTime = setup.realTime,
+                              .drawFrames = setup.drawFrames}),
       waits(setup.waitForStart) {
     waitForStart();
 }

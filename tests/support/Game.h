@@ -30,6 +30,8 @@ struct GameSetup {
     bool waitForStart = true;
     /// For benchmarks: tests draw nothing.
     bool drawFrames = false;
+    /// For benchmarks: the machine's clock, which tests leave alone.
+    bool realTime = false;
     std::string now = "2026-12-26T10:00:00";
     std::uint64_t seed = 1;
     /// The last word on the options and on the fakes.

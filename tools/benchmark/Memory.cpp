@@ -30,13 +30,7 @@ void memoryOverGames(benchmark::State& state) {
         draw();
         game.walkAway().wait(3);
         draw();
-        while (!game.canTap("menu.play")) {
-            for (const char* wayOut :
-                 {"end.skip_bonus", "end.exit", "rate.close", "permission.skip", "gems_bonus.collect"})
-                if (game.canTap(wayOut))
-                    game.tap(wayOut);
-            game.wait(1);
-        }
+        Measure::backToMenu(game);
         draw();
     });
 }

@@ -9,6 +9,8 @@ int main(int argc, char** argv) {
     const QGuiApplication application(noArguments, argv);
     if (argc == 4 && argv[1] == std::string_view("--probe"))
         return Measure::probe(argv[2], argv[3]);
+    if (argc == 4 && argv[1] == std::string_view("--idle"))
+        return Measure::idle(std::stoi(argv[2]), argv[3]);
 
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
