@@ -73,18 +73,43 @@ std::vector<Option> knownOptions(Options& options, const std::vector<Option>& ex
     return known;
 }
 
+/// Words wrapped to fit a terminal of 80 columns, from `column` on; the lines after the first start `indent` in.
+void printWrapped(std::FILE* stream, const std::string& text, int indent, int column) {
+    constexpr std::size_t width = 79;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t room = width - static_cast<std::size_t>(column);
+        std::size_t end = text.size();
+        if (end - start > room) {
+            end = text.rfind(' ', start + room);
+            if (end == std::string::npos || end <= start)
+                end = std::min(text.find(' ', start), text.size());
+        }
+        std::fprintf(stream, "%.*s\n", static_cast<int>(end - start), text.c_str() + start);
+        if (end >= text.size())
+            return;
+        start = end + 1;
+        column = indent;
+        std::fprintf(stream, "%*s", indent, "");
+    }
+}
+
 void printUsage(std::FILE* stream, const std::string& program, const std::vector<Option>& extensions) {
     std::fprintf(stream, "Usage: %s [LINK] [OPTION]...\n\n", program.c_str());
+    constexpr int helpColumn = 28;
     Options unused;
-    for (const auto& option : knownOptions(unused, extensions))
-        std::fprintf(stream, "  %-26s%s\n", (option.name + " " + option.valueName).c_str(), option.help.c_str());
-    std::fputs(
-        "\nA profile keeps its settings and progress in its data folder, profiles/NAME, and its saved game (winnings,\n"
-        "statistics, gems) in the accounts file, accounts.sqlite, which all the profiles share; both lie in\n"
-        "~/.local/share/corvantiske, or under $XDG_DATA_HOME. A new data folder on the same profile is another\n"
-        "device of the same player, and gets that saved game back. To start as a new player, give a new\n"
-        "--profile NAME, or a new --data-dir DIR together with a new --accounts FILE.\n",
-        stream);
+    for (const auto& option : knownOptions(unused, extensions)) {
+        std::fprintf(stream, "  %-*s", helpColumn - 2, (option.name + " " + option.valueName).c_str());
+        printWrapped(stream, option.help, helpColumn, helpColumn);
+    }
+    std::fputs("\n", stream);
+    printWrapped(stream,
+                 "A profile keeps its settings and progress in its data folder, profiles/NAME, and its saved game "
+                 "(winnings, statistics, gems) in the accounts file, accounts.sqlite, which all the profiles share; "
+                 "both lie in ~/.local/share/corvantiske, or under $XDG_DATA_HOME. A new data folder on the same "
+                 "profile is another device of the same player, and gets that saved game back. To start as a new "
+                 "player, give a new --profile NAME, or a new --data-dir DIR together with a new --accounts FILE.",
+                 0, 0);
 }
 
 fs::path dataHome() {

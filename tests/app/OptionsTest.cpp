@@ -2,6 +2,7 @@
 
 #include "tests/support/ScopedVariable.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 TEST(Options, ProfilesHaveTheirOwnDataAndShareTheAccounts) {
@@ -49,4 +50,20 @@ TEST(Options, AMistakeEndsTheProgramWithTheUsage) {
     std::string option = "--fast";
     char* argv[] = {program.data(), option.data()};
     EXPECT_EXIT(Options::parseOrExit(2, argv), testing::ExitedWithCode(2), "unknown option --fast\nUsage: corvantiske");
+}
+
+TEST(Options, TheUsageFitsATerminalOfEightyColumns) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    std::string program = "corvantiske";
+    std::string option = "--fast";
+    char* argv[] = {program.data(), option.data()};
+    const auto fits = [](const std::string& usage) {
+        std::size_t widest = 0;
+        for (std::size_t start = 0, end; start < usage.size(); start = end + 1) {
+            end = std::min(usage.find('\n', start), usage.size());
+            widest = std::max(widest, end - start);
+        }
+        return widest < 80 && usage.find("together with a new --accounts FILE.") != std::string::npos;
+    };
+    EXPECT_EXIT(Options::parseOrExit(2, argv), testing::ExitedWithCode(2), testing::Truly(fits));
 }
