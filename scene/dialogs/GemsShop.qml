@@ -39,6 +39,8 @@ Dialog {
         Tappable {
             id: take
             objectName: ".take"
+            // Taking the gift, or watching the clip once it is gone, is the shop's way on.
+            takesFocus: true
             anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: Theme.corner }
             width: 324
             height: Theme.buttonHeight

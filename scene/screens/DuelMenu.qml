@@ -122,6 +122,7 @@ Item {
             Way {
                 objectName: ".play"
                 needsConnection: true
+                takesFocus: true
                 color: Theme.gold
                 picture: "modes/duel"
                 key: "duel_play"
@@ -140,7 +141,7 @@ Item {
             titleKey: "duel_friend"
 
             Advice { key: "duel_choose_text" }
-            Way { objectName: ".create"; color: Theme.gold; picture: "icons/plus"; key: "duel_create"; hintKey: "duel_create_hint" }
+            Way { objectName: ".create"; color: Theme.gold; takesFocus: true; picture: "icons/plus"; key: "duel_create"; hintKey: "duel_create_hint" }
             Way { objectName: ".join"; picture: "icons/key"; key: "duel_join"; hintKey: "duel_join_hint" }
         }
         Step {

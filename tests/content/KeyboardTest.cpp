@@ -86,3 +86,22 @@ TEST(Keyboard, ADialogOffersItsMainButtonAndTheScreenBehindGetsItBack) {
     game.wait(1);
     EXPECT_EQ(game.focused(), "game.answer.0");
 }
+
+TEST(Keyboard, TheGemShopAndTheDuelMenuOfferTheirMainWayOn) {
+    Game game({.remote = {{"enable_gems_inapp_update", true}}});
+    pressUntilFocused(game, "wallet.gems").press(Driver::Key::Enter);
+    game.waitFor("gems_shop.daily.take").wait(0.5);
+    EXPECT_EQ(game.focused(), "gems_shop.daily.take") << "not left on the wallet, which the shop has turned off";
+    game.press(Driver::Key::Enter);
+    game.wait(1);
+    EXPECT_FALSE(game.canTap("gems_shop.daily.take")) << "the gift was taken";
+    game.press(Driver::Key::Back);
+    game.wait(1);
+
+    pressUntilFocused(game, "menu.duel").press(Driver::Key::Enter);
+    game.waitFor("duel_menu.play").wait(0.5);
+    EXPECT_EQ(game.focused(), "duel_menu.play");
+    game.press(Driver::Key::Enter);
+    game.wait(1);
+    EXPECT_TRUE(game.canTap("duel.cancel")) << "the search for an opponent began";
+}
