@@ -105,3 +105,15 @@ TEST(Keyboard, TheGemShopAndTheDuelMenuOfferTheirMainWayOn) {
     game.wait(1);
     EXPECT_TRUE(game.canTap("duel.cancel")) << "the search for an opponent began";
 }
+
+TEST(Keyboard, TheArrowsGoThroughARowTheWayItIsDrawn) {
+    for (const char* language : {"English", "Arabic"}) {
+        SCOPED_TRACE(language);
+        const bool arabic = language == std::string("Arabic");
+        Game game({.stored = {{"language", language}}});
+        pressUntilFocused(game, "menu.play").press(arabic ? Driver::Key::Left : Driver::Key::Right);
+        EXPECT_EQ(game.focused(), "menu.duel") << "the Duel button lies on that side";
+        game.press(arabic ? Driver::Key::Right : Driver::Key::Left);
+        EXPECT_EQ(game.focused(), "menu.play");
+    }
+}

@@ -139,9 +139,13 @@ void GameWindow::keyPressEvent(QKeyEvent* event) {
         QQuickWindow::keyPressEvent(event);
     if (event->isAccepted())
         return;
-    if (key == Qt::Key_Tab || key == Qt::Key_Down || key == Qt::Key_Right)
+    // A mirrored scene draws its rows from the right, so the arrow that points along the row is Left.
+    const bool mirrored = content->isMirrored();
+    const int along = mirrored ? Qt::Key_Left : Qt::Key_Right;
+    const int against = mirrored ? Qt::Key_Right : Qt::Key_Left;
+    if (key == Qt::Key_Tab || key == Qt::Key_Down || key == along)
         moveFocus(1);
-    else if (key == Qt::Key_Backtab || key == Qt::Key_Up || key == Qt::Key_Left)
+    else if (key == Qt::Key_Backtab || key == Qt::Key_Up || key == against)
         moveFocus(-1);
 }
 
