@@ -2,10 +2,10 @@ import QtQuick
 import Engine
 import ".."
 
-// Shows that its parent has the keyboard.
+// Shows that its parent has the keyboard, while a key can do something there.
 Panel {
     anchors { fill: parent; margins: -8 }
-    visible: parent.activeFocus
+    visible: parent.activeFocus && parent.interactable
     radius: Theme.corner + 8
     hollow: true
     borderWidth: 6

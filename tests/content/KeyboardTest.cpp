@@ -1,5 +1,6 @@
 // A player who uses the keyboard alone.
 
+#include "platform/desktop/ui/SceneObject.h"
 #include "tests/support/Game.h"
 
 #include <gmock/gmock.h>
@@ -25,6 +26,14 @@ std::vector<std::string> tabOrder(Game& game, std::size_t stops) {
         order.push_back(game.focused());
     }
     return order;
+}
+
+/// Whether the focus ring around the control is drawn.
+bool ringShown(const std::string& control) {
+    for (const QQuickItem* child : Scene::get().node(control).object().item->childItems())
+        if (child->property("hollow").toBool())
+            return child->isVisible();
+    throw std::runtime_error(control + " has no focus ring");
 }
 
 } // namespace
@@ -92,9 +101,11 @@ TEST(Keyboard, TheGemShopAndTheDuelMenuOfferTheirMainWayOn) {
     pressUntilFocused(game, "wallet.gems").press(Driver::Key::Enter);
     game.waitFor("gems_shop.daily.take").wait(0.5);
     EXPECT_EQ(game.focused(), "gems_shop.daily.take") << "not left on the wallet, which the shop has turned off";
+    EXPECT_TRUE(ringShown("gems_shop.daily.take"));
     game.press(Driver::Key::Enter);
     game.wait(1);
     EXPECT_FALSE(game.canTap("gems_shop.daily.take")) << "the gift was taken";
+    EXPECT_FALSE(ringShown("gems_shop.daily.take")) << "no ring where a key does nothing";
     game.press(Driver::Key::Back);
     game.wait(1);
 
