@@ -6,16 +6,25 @@
 #include "foundation/LanguageManager.h"
 #include "foundation/PrefsController.h"
 #include "foundation/ui/UIDialogAnimator.h"
+#include "platform/Regex.h"
+#include "platform/Strings.h"
 #include "progression/ChallengeManager.h"
 #include "shell/MainMenuManager.h"
 #include "shell/PlayServiceManager.h"
 
 namespace {
 
+/// Drawn from the right, the player's total stands on the right, beside the player's panel, and each total still reads
+/// left to right.
+std::string drawnFromTheRight(const std::string& score) {
+    static const Regex total("[0-9]+");
+    return total.replace(score, [](const Regex::Groups& match) { return Strings::reversed(match[0]); });
+}
+
 void writeResult(const Text& notification, const char* key, const Text& score) {
     const OnlineGameManager& duel = *OnlineGameManager::Instance;
     notification.setText(LanguageManager::Instance->GetTranslationText(key));
-    score.setText(duel.getScore());
+    score.setText(score.rightToLeft() ? drawnFromTheRight(duel.getScore()) : duel.getScore());
     PlayServiceManager::Instance->sendToLeadbordOnline(duel.getPlayerScore());
 }
 

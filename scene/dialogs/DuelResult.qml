@@ -50,9 +50,12 @@ Dialog {
         radius: Theme.corner
         color: Theme.well
 
-        Figure {
+        // Read from the right in Arabic, so that the player's total stands on the player's side.
+        Label {
             objectName: ".score"
             anchors { fill: parent; margins: Theme.gap }
+            weight: Font.ExtraBold
+            maxLines: 1
             size: Theme.textHuge
             color: result.won ? Theme.goldLight : Theme.ink
         }

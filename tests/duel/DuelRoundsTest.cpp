@@ -1,4 +1,5 @@
 #include "duel/OnlineGameManager.h"
+#include "platform/Strings.h"
 #include "platform/engine/Random.h"
 #include "quiz/Parser.h"
 #include "shell/PlayServiceManager.h"
@@ -142,6 +143,15 @@ TEST(DuelRounds, ArabicTravelsUnshapedAndFitsTheScreen) {
     EXPECT_EQ(question.text("a1"), game.dump().controls.at("duel.answer.0"));
     EXPECT_TRUE(game.isShown("duel.answer.0.rtl_text"));
     EXPECT_THAT(game.dump().clipped, IsEmpty());
+}
+
+TEST(DuelRounds, InArabicTheResultShowsThePlayersTotalOnThePlayersSide) {
+    Duel game({.stored = {{"language", "Arabic"}}});
+    game.meetAsMaster().playRounds(10, true, 5).waitFor("duel_win.exit", 3);
+    const Text score = Scene::get().text("duel_win.score");
+    ASSERT_TRUE(score.rightToLeft());
+    // A right-to-left label draws each character to the left of the one before.
+    EXPECT_EQ(Strings::reversed(score.text()), "50 : 150");
 }
 
 TEST(HostilePeer, NamesAreNotMarkupAndBadAvatarsAreTheDefault) {
