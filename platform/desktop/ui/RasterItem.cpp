@@ -13,6 +13,31 @@ namespace {
 QDeadlineTimer paintingTime(QDeadlineTimer::Forever);
 std::vector<QPointer<RasterItem>> waiting;
 
+/// The item's picture under the fade of its colour. While the item is wholly transparent, the picture is taken out of
+/// the tree and kept: the software renderer would otherwise repaint, whenever anything in front of it changes, what lay
+/// under the picture where it was last drawn, on every frame until it shows again.
+class Fader : public QSGOpacityNode {
+public:
+    explicit Fader(QSGImageNode* picture) : picture(picture) { appendChildNode(picture); }
+    Fader(const Fader&) = delete;
+    Fader& operator=(const Fader&) = delete;
+    ~Fader() override {
+        if (!picture->parent())
+            delete picture;
+    }
+
+    void show(bool shown) {
+        if (shown == (picture->parent() != nullptr))
+            return;
+        if (shown)
+            appendChildNode(picture);
+        else
+            removeChildNode(picture);
+    }
+
+    QSGImageNode* const picture;
+};
+
 } // namespace
 
 void RasterItem::paintUntil(QDeadlineTimer deadline) {
@@ -58,7 +83,7 @@ QPointF RasterItem::onPixelGrid(QPointF point, qreal pixelsPerUnit) const {
 QSGNode* RasterItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     const qreal density = Canvas::current().pixelsPerUnit();
     const bool mirrored = Canvas::current().isMirrored();
-    std::unique_ptr<QSGOpacityNode> fader(static_cast<QSGOpacityNode*>(old));
+    std::unique_ptr<Fader> fader(static_cast<Fader*>(old));
     if (!isVisible())
         return nullptr;
 
@@ -70,11 +95,9 @@ QSGNode* RasterItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
         const Raster raster = paint(QColor(tint.rgb()), density);
         if (raster.image.isNull())
             return nullptr;
-        if (!fader) {
-            fader = std::make_unique<QSGOpacityNode>();
-            fader->appendChildNode(window()->createImageNode());
-        }
-        auto* picture = static_cast<QSGImageNode*>(fader->firstChild());
+        if (!fader)
+            fader = std::make_unique<Fader>(window()->createImageNode());
+        QSGImageNode* picture = fader->picture;
         picture->setTexture(window()->createTextureFromImage(raster.image));
         picture->setOwnsTexture(true);
         picture->setFiltering(QSGTexture::Linear);
@@ -84,8 +107,10 @@ QSGNode* RasterItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
         paintedMirrored = mirrored;
         stale = false;
     }
-    static_cast<QSGImageNode*>(fader->firstChild())->setRect({onPixelGrid(painted.topLeft(), density), painted.size()});
+    fader->picture->setRect({onPixelGrid(painted.topLeft(), density), painted.size()});
     fader->setOpacity(tint.alphaF());
+    shownTransparent = isTransparent();
+    fader->show(!shownTransparent);
     return fader.release();
 }
 
@@ -97,7 +122,7 @@ void RasterItem::geometryChange(const QRectF& now, const QRectF& before) {
 
 void RasterItem::itemChange(ItemChange change, const ItemChangeData& data) {
     QQuickItem::itemChange(change, data);
-    if (change == ItemVisibleHasChanged)
+    if (change == ItemVisibleHasChanged || (change == ItemOpacityHasChanged && isTransparent() != shownTransparent))
         update();
 }
 

@@ -44,12 +44,14 @@ protected:
 private:
     void repaint();
     QPointF onPixelGrid(QPointF point, qreal pixelsPerUnit) const;
+    bool isTransparent() const { return opacity() == 0 || tint.alpha() == 0; }
 
     QColor tint = Qt::white;
     QRectF painted;
     qreal paintedDensity = 0;
     bool paintedMirrored = false;
     bool stale = true;
+    bool shownTransparent = false;
 };
 
 } // namespace desktop

@@ -131,6 +131,31 @@ TEST(Widgets, APictureIsTintedAndFilledClockwise) {
     EXPECT_EQ(pie.color().r, 100);
 }
 
+// A wholly transparent picture leaves the scene graph, and comes back as it was, whichever way it faded.
+TEST(Widgets, APictureFadedOutShowsAgainAsItWas) {
+    Workbench bench(R"(Picture { objectName: "spot"; width: 200; height: 200; opacity: 0 })");
+    const Image spot = bench.scene.image("spot");
+    spot.setSprite(Sprite::fromPixels({1, 1, {{255, 0, 0, 255}}}));
+    // Red over the white behind it.
+    const auto green = [&] {
+        bench.runtime.frame(true);
+        const Pixels screen = bench.runtime.captureScreen();
+        return screen.data[50 * screen.width + 50].g;
+    };
+    EXPECT_EQ(green(), 255);
+    spot.setGroupAlpha(1);
+    EXPECT_EQ(green(), 0);
+    spot.setGroupAlpha(0);
+    EXPECT_EQ(green(), 255);
+    spot.setGroupAlpha(0.5f);
+    EXPECT_NEAR(green(), 128, 2);
+    spot.setColor({1, 1, 1, 0});
+    EXPECT_EQ(green(), 255);
+    spot.setColor({1, 1, 1, 1});
+    spot.setGroupAlpha(1);
+    EXPECT_EQ(green(), 0);
+}
+
 TEST(Widgets, PicturesFromOutsideAreChecked) {
     Workbench bench("");
     EXPECT_TRUE(Sprite::named("items/gem"));
