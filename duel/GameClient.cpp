@@ -111,14 +111,21 @@ void GameClient::hearQuestion(const Rooms::Event& event) {
 
 void GameClient::hearReply(const Rooms::Event& event) {
     const auto reply = DuelProtocol::readReply(event);
+    const bool isDue = phase == Phase::Answering && !isOpponentAnswer;
+    const bool isEarly = !isDue && earlyQuestion && !earlyReply;
+    // An early answer belongs to the round that has not been counted yet.
+    const int round = OnlineGameManager::Instance->getCurrentLevel() + (isEarly ? 1 : 0);
     if (!reply)
         logDropped(event, "it is malformed");
-    else if (phase == Phase::Answering && !isOpponentAnswer)
-        takeOpponentReply(*reply);
-    else if (earlyQuestion && !earlyReply)
-        earlyReply = reply;
-    else
+    else if (!isDue && !isEarly)
         logDropped(event, "no answer is due");
+    else if (!DuelRules::isReachable(OnlineGameManager::Instance->getOpponentScore(), reply->score, reply->isCorrect,
+                                     round))
+        logDropped(event, "no play could score it");
+    else if (isDue)
+        takeOpponentReply(*reply);
+    else
+        earlyReply = reply;
 }
 
 void GameClient::showQuestion(const DuelQuestion& question) {

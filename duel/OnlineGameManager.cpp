@@ -158,10 +158,8 @@ int OnlineGameManager::getPlayerRoundScore() const {
 
 void OnlineGameManager::setOpponentScore(int value) {
     opponentScoreInOneRound = value;
-    if (value > DuelRules::secondsToAnswer)
-        opponentScoreValue = value;
-    else
-        opponentScoreValue += std::min(value, std::numeric_limits<int>::max() - opponentScoreValue);
+    opponentScoreValue = static_cast<int>(
+        std::min<long long>(DuelRules::totalAfter(opponentScoreValue, value), std::numeric_limits<int>::max()));
 }
 
 void OnlineGameManager::setPlayerScore() const {

@@ -1,3 +1,4 @@
+#include "duel/DuelRules.h"
 #include "duel/Bot.h"
 #include "duel/DuelProtocol.h"
 #include "duel/OnlineQuestionManager.h"
@@ -78,6 +79,24 @@ TEST(DuelProtocol, RefusesWhatBreaksTheFormat) {
                                     {4, {{"score", "0"}}}};
     for (const Rooms::Event& reply : replies)
         EXPECT_FALSE(DuelProtocol::readReply(reply)) << &reply - replies;
+}
+
+TEST(DuelRules, AnOpponentsScoreMustBeOneThatPlayCouldGive) {
+    struct Case {
+        int total, score;
+        bool isCorrect;
+        int round;
+        bool reachable;
+    };
+    const Case cases[] = {
+        {0, 15, true, 1, true},    {0, 0, true, 1, true},           {0, 0, false, 1, true},
+        {0, 1, false, 1, false},   {135, 15, true, 10, true},       {150, 1, true, 10, false},
+        {150, 15, true, 11, true}, {0, 16, true, 1, false},         {0, 30, true, 2, true},
+        {0, 31, true, 2, false},   {0, INT32_MAX, true, 10, false}, {INT32_MAX - 3, 15, true, 12, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(DuelRules::isReachable(c.total, c.score, c.isCorrect, c.round), c.reachable)
+            << c.total << " + " << c.score << (c.isCorrect ? " right" : " wrong") << " in round " << c.round;
 }
 
 TEST(RoomCodes, AreSixCapitalsOrDigits) {

@@ -251,4 +251,51 @@ TEST(HostileOpponent, NamesAListenerOnThePlayersMachineThatHearsNothing) {
     EXPECT_THAT(game.log(), testing::Not(testing::HasSubstr(address)));
 }
 
+TEST(HostileOpponent, ScoresThatNoPlayCouldGiveAreDropped) {
+    const auto port = freePort();
+    const Daemon service = Daemon::rooms(port);
+    Peer hostile = welcomed(port, "corvantiske", "us", "en-1");
+    hostile.send({{"op", "player"}, {"name", "Mallory"}, {"properties", json::object()}});
+    ASSERT_EQ(hostile.create("Room1")["op"], "joined");
+    const auto say = [&](int code, const json& data) {
+        hostile.send({{"op", "event"}, {"code", code}, {"data", data}});
+    };
+    const json question{{"question", "Who?"}, {"a1", "Me"},   {"a2", "You"},
+                        {"a3", "Us"},         {"a4", "Them"}, {"index", "0"}};
+
+    GameProcess game("anna", port);
+    game.tap("menu.duel");
+    game.tap("duel_menu.play");
+    game.waitForSeat();
+    game.waitForOpponent();
+    // Each round's question, what no play could score in it, and last a score that it could.
+    const std::vector<std::vector<std::pair<int, json>>> rounds{
+        {{2, {{"answer", 0}, {"score", INT32_MAX}}},
+         {2, {{"answer", 0}, {"score", 16}}},
+         {3, {{"answer", 1}, {"score", 5}}},
+         {4, {{"score", 1}}},
+         {2, {{"answer", 0}, {"score", 15}}}},
+        {{2, {{"answer", 0}, {"score", 31}}}, {2, {{"answer", 0}, {"score", 15}}}},
+        {{2, {{"answer", 0}, {"score", 46}}}, {4, {{"score", 0}}}},
+    };
+    for (const auto& replies : rounds) {
+        say(1, question);
+        for (const auto& [code, data] : replies)
+            say(code, data);
+        hostile.drain();
+        ASSERT_TRUE(game.playRound("duel.answer.0"));
+    }
+    game.tell("wait 3");
+    hostile.hangUp();
+    game.waitFor("duel_win.exit");
+
+    EXPECT_THAT(game.text("duel_win.score"), testing::EndsWith(" : 30"));
+    EXPECT_EQ(game.tell("get DUEL_GAMES_WINS")["value"], 1);
+    const std::string log = game.log();
+    std::size_t drops = 0;
+    for (std::size_t at = log.find("no play could score it"); at != log.npos; at = log.find("no play", at + 1))
+        ++drops;
+    EXPECT_EQ(drops, 6) << log;
+}
+
 } // namespace
