@@ -21,7 +21,8 @@ bool isPictureName(std::string_view name) {
 /// network, or tell a stranger where the player is.
 bool isOnAvatarHost(std::string_view address) {
     const auto parsed = Url::parse(address);
-    if (!parsed || parsed->scheme != "https")
+    constexpr int httpsPort = 443;
+    if (!parsed || parsed->scheme != "https" || (parsed->port != -1 && parsed->port != httpsPort))
         return false;
     for (const Json& host : Deployment::get().value("avatars.hosts").elements())
         if (!parsed->host.empty() && Strings::toLower(host.asString()) == parsed->host)
@@ -44,7 +45,7 @@ void Pictures::download(const std::string& address, std::function<void(Sprite)> 
         PlatformLog::warning("Pictures: not fetching an address that is neither packaged nor on an avatar host");
         return MainThread::post([done] { done(Sprite()); });
     }
-    Web::get().send({.url = address}, [done](const Web::Response& response) {
+    Web::get().send({.url = address, .mayRedirectTo = isOnAvatarHost}, [done](const Web::Response& response) {
         const Sprite picture = response.ok() ? Sprite::decode(response.body) : Sprite();
         if (!picture)
             PlatformLog::warning("Cannot download a picture: " + (response.ok() ? "it is none" : response.error));

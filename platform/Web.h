@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 /// Requests to http and https addresses; any other address fails.
@@ -16,6 +17,8 @@ public:
         /// With an "Authorization" among them the request goes only over https or to loopback, and is not redirected.
         std::vector<std::pair<std::string, std::string>> headers;
         std::string body;
+        /// When set, a redirect is followed only to an address that it accepts; one elsewhere fails the request.
+        std::function<bool(std::string_view address)> mayRedirectTo;
         /// For the whole exchange, in real time.
         double timeoutSeconds = 20;
         std::size_t maxResponseBytes = 4 << 20;

@@ -34,9 +34,10 @@ QNetworkRequest toQt(const Web::Request& request) {
     QNetworkRequest converted(QUrl(toQString(request.url)));
     for (const auto& [name, value] : request.headers)
         converted.setRawHeader(toQBytes(name), toQBytes(value));
-    converted.setAttribute(QNetworkRequest::RedirectPolicyAttribute, carriesCredentials(request)
-                                                                         ? QNetworkRequest::ManualRedirectPolicy
-                                                                         : QNetworkRequest::NoLessSafeRedirectPolicy);
+    converted.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                           carriesCredentials(request) ? QNetworkRequest::ManualRedirectPolicy
+                           : request.mayRedirectTo     ? QNetworkRequest::UserVerifiedRedirectPolicy
+                                                       : QNetworkRequest::NoLessSafeRedirectPolicy);
     converted.setMaximumRedirectsAllowed(5);
     return converted;
 }
@@ -95,6 +96,14 @@ void HttpClient::start(RequestId id, const Request& request, Callback done) {
         if (response->body.size() > cap)
             giveUp("The answer is too large");
     });
+    if (request.mayRedirectTo)
+        QObject::connect(reply, &QNetworkReply::redirected, reply,
+                         [reply, giveUp, mayRedirectTo = request.mayRedirectTo](const QUrl& address) {
+                             if (mayRedirectTo(address.toString().toStdString()))
+                                 Q_EMIT reply->redirectAllowed();
+                             else
+                                 giveUp("A redirect leads to an address that is not allowed");
+                         });
     QObject::connect(reply, &QNetworkReply::finished, reply, [this, id, reply, response, done = std::move(done)] {
         response->status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         if (response->error.empty())

@@ -70,6 +70,27 @@ TEST_F(WebRequests, CredentialsGoNowhereElse) {
     EXPECT_EQ(exchange({.url = server.url("/")}).body, "moved");
 }
 
+TEST_F(WebRequests, ARedirectGoesOnlyWhereTheRequestAllows) {
+    HttpServer elsewhere;
+    elsewhere.serve("/", "moved");
+    server.serve("/away", "", 302, "Location: " + elsewhere.url("/") + "\r\n");
+    server.serve("/near", "", 302, "Location: /here\r\n");
+    server.serve("/here", "stayed");
+    const std::string home = server.url("/");
+    std::vector<std::string> asked;
+    const auto onlyHome = [&](std::string_view address) {
+        asked.emplace_back(address);
+        return address.starts_with(home);
+    };
+
+    EXPECT_THAT(exchange({.url = server.url("/away"), .mayRedirectTo = onlyHome}).error, HasSubstr("redirect"));
+    EXPECT_TRUE(elsewhere.requests.empty());
+    EXPECT_EQ(exchange({.url = server.url("/near"), .mayRedirectTo = onlyHome}).body, "stayed");
+    EXPECT_THAT(asked, testing::ElementsAre(elsewhere.url("/"), server.url("/here")));
+    EXPECT_EQ(exchange({.url = server.url("/away"), .mayRedirectTo = [](std::string_view) { return true; }}).body,
+              "moved");
+}
+
 TEST_F(WebRequests, ACancelledOrAbandonedOneNeverAnswers) {
     const auto unwanted = [](const Web::Response&) { ADD_FAILURE(); };
     server.stall("/slow");

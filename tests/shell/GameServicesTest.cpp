@@ -176,6 +176,9 @@ TEST(Pictures, OnlyPackagedPicturesAndTheDeploymentsAvatarHostsAreFetched) {
         {"https://pictures.example.elsewhere.test/nora", Refused},
         {"https://pictures.example@" + local + "nora", Refused},
         {"https://" + local + "?https://pictures.example/", Refused},
+        {"https://pictures.example:8443/nora", Refused},
+        {"https://pictures.example:80/nora", Refused},
+        {"https://pictures.example:443/nora", Fetched},
         {"https://PICTURES.example/nora.png", Fetched},
     };
     for (const auto& [address, outcome] : cases) {
@@ -191,6 +194,12 @@ TEST(Pictures, OnlyPackagedPicturesAndTheDeploymentsAvatarHostsAreFetched) {
         EXPECT_EQ(game.log.count(refusal) - refusals, outcome == Refused ? 1 : 0) << address;
     }
     EXPECT_EQ(web.requests.back().url, "https://PICTURES.example/nora.png");
+    const auto& mayRedirectTo = web.requests.back().mayRedirectTo;
+    ASSERT_TRUE(mayRedirectTo);
+    EXPECT_TRUE(mayRedirectTo("https://pictures.example/elsewhere.png"));
+    for (const char* elsewhere : {"https://elsewhere.test/nora.png", "http://pictures.example/nora.png",
+                                  "https://pictures.example:8443/nora.png", "https://127.0.0.1/nora.png"})
+        EXPECT_FALSE(mayRedirectTo(elsewhere)) << elsewhere;
     EXPECT_EQ(game.log.count(local), 0) << "a refused address stays out of the log";
 }
 
