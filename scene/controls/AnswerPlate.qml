@@ -15,6 +15,8 @@ StateAnimator {
     property real correctTime: 1.1
     property real wrongTime: 1.6
     property real endRoom: 132
+    // For answers that another player wrote: one too long for its plate ends in an ellipsis.
+    property bool elides: false
 
     // What the clips move.
     property real presence: 1
@@ -105,12 +107,14 @@ StateAnimator {
         height: button.height - Theme.lip
         size: 52
         richText: false
+        elides: plate.elides
         weight: Font.Bold
         color: button.contentColor
     }
     // Decides the font size. A short answer may fill one line, a long one two smaller ones.
     component Measure: Words {
         visible: false
+        elides: false
         height: text.length > 28 ? 100 : 66
     }
 

@@ -50,6 +50,7 @@ Item {
             weight: Font.Bold
             align: fighter.onTheRight ? RichText.Right : RichText.Left
             richText: false
+            elides: true
         }
     }
     // Who chose an answer. The game draws the icon at about three tenths of its size.
@@ -155,6 +156,7 @@ Item {
                 weight: Font.Bold
                 // The other player may have written it.
                 richText: false
+                elides: true
             }
             Heading {
                 objectName: ".ready"
@@ -222,6 +224,7 @@ Item {
                 y: screen.answersTop + index * screen.answerPitch
                 endRoom: 240
                 suspenseTime: 1.45
+                elides: true
             }
         }
     }

@@ -1,4 +1,5 @@
 #include "duel/OnlineGameManager.h"
+#include "foundation/LanguageManager.h"
 #include "platform/Strings.h"
 #include "platform/engine/Random.h"
 #include "quiz/Parser.h"
@@ -171,6 +172,37 @@ TEST(HostilePeer, NamesAreNotMarkupAndBadAvatarsAreTheDefault) {
     EXPECT_TRUE(game.text("duel.opponent.name").starts_with("player"));
     EXPECT_EQ(avatar.sprite(), Scene::get().image("duel.player.avatar").sprite());
     EXPECT_NE(avatar.sprite(), Sprite::named("avatars/default"));
+}
+
+TEST(HostilePeer, TheLongestNameAndTextsEndInAnEllipsisInsideTheirPlaces) {
+    // Names as long as the rooms service passes on, and texts as long as the game takes, in wide letters.
+    const auto repeated = [](const std::string& piece, std::size_t bytes) {
+        std::string text;
+        while (text.size() + piece.size() <= bytes)
+            text += piece;
+        return text;
+    };
+    const std::string latin = repeated("W", 500);
+    const std::string words = repeated("Wolfram ", 500);
+    const std::string arabic = repeated("\u0645\u062d\u0645\u062f ", 500 * 2);
+    const std::string korean = repeated("\ud55c", 500 * 3);
+    const std::pair<const char*, std::string> languages[] = {
+        {"English", latin.substr(0, 256)}, {"Arabic", repeated("\u0645", 256)}, {"Korean", words.substr(0, 256)}};
+
+    for (const auto& [language, name] : languages) {
+        Duel game({.stored = {{"language", language}}});
+        game.meetAsGuest(name).rooms.peerRaises(
+            {1, {{"question", korean}, {"a1", latin}, {"a2", words}, {"a3", "Three"}, {"a4", arabic}, {"index", "2"}}});
+        game.waitForAnswers().wait(0.5);
+        const Driver::Dump seen = game.dump();
+        EXPECT_THAT(seen.clipped, IsEmpty()) << language;
+        const std::string answer = LanguageManager::Instance->IsArabian() ? ".rtl_text" : ".text";
+        for (const std::string& label :
+             std::vector<std::string>{"duel.opponent.name", "duel.question", "duel.answer.0" + answer,
+                                      "duel.answer.1" + answer, "duel.answer.3" + answer})
+            EXPECT_TRUE(seen.texts.at(label).ends_with("\u2026")) << language << " " << label;
+        EXPECT_EQ(seen.texts.at("duel.answer.2" + answer), LanguageManager::Instance->FixArabianIfNeed("Three"));
+    }
 }
 
 TEST(HostilePeer, EventsOutOfTurnAreDroppedAndAReachableTotalReplacesTheOld) {

@@ -227,7 +227,7 @@ Driver::Dump Driver::dump() {
         if (!label || !Reach::isShown(item) || isCutAway(item))
             return;
         const std::string name = nameFor(item, label->key, seen.texts);
-        seen.texts.emplace(name, label->plainText().toStdString());
+        seen.texts.emplace(name, label->shownText().toStdString());
         if (label->isClipped())
             seen.clipped.push_back(name);
     });

@@ -31,7 +31,7 @@ public:
     struct Dump {
         /// Name to label, for all that a player could tap now.
         std::map<std::string, std::string> controls;
-        /// Name to text without markup, for all visible labels.
+        /// Name to text without markup, for all visible labels, as it is drawn: cut short with an ellipsis, if so.
         std::map<std::string, std::string> texts;
         /// The visible labels whose text does not fit.
         std::vector<std::string> clipped;

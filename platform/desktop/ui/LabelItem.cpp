@@ -23,6 +23,7 @@ LabelItem::LabelItem(QQuickItem* parent) : RasterItem(parent) {
 
 void LabelItem::restyle() {
     block.reset();
+    elidedBlock.reset();
     fit.reset();
     polish();
     Q_EMIT lookChanged();
@@ -37,13 +38,56 @@ QSizeF LabelItem::room() const {
     return {widthValid() ? inner.width() : unlimited, heightValid() ? inner.height() : unlimited};
 }
 
+QString LabelItem::shownText() {
+    const auto length = fitted().shownLength;
+    return length ? elided(*length) : plainText();
+}
+
+std::unique_ptr<TextBlock> LabelItem::blockOf(const std::vector<Markup::Span>& spans) const {
+    return std::make_unique<TextBlock>(spans, TextBlock::Look{weight, maxSize, lineSpacing, rightToLeft});
+}
+
 TextBlock& LabelItem::shaped() {
     if (!block) {
         const std::string source = text.left(longestText).toStdString();
-        block = std::make_unique<TextBlock>(richText ? Markup::parse(source) : std::vector{Markup::Span{source}},
-                                            TextBlock::Look{weight, maxSize, lineSpacing, rightToLeft});
+        block = blockOf(richText ? Markup::parse(source) : std::vector{Markup::Span{source}});
     }
     return *block;
+}
+
+TextBlock& LabelItem::drawn() {
+    const auto length = fitted().shownLength;
+    if (!length)
+        return shaped();
+    if (!elidedBlock)
+        elidedBlock = elidedBlockOf(*length);
+    return *elidedBlock;
+}
+
+QString LabelItem::elided(qsizetype length) const {
+    QString start = plainText().left(length);
+    // Neither half of a letter outside the basic plane, nor a space, goes before the ellipsis.
+    if (!start.isEmpty() && start.back().isHighSurrogate())
+        start.chop(1);
+    while (!start.isEmpty() && start.back().isSpace())
+        start.chop(1);
+    return start + QChar(0x2026);
+}
+
+std::unique_ptr<TextBlock> LabelItem::elidedBlockOf(qsizetype length) const {
+    return blockOf({Markup::Span{elided(length).toStdString()}});
+}
+
+qsizetype LabelItem::longestElidedLength(qreal fontSize, QSizeF room) const {
+    const auto fits = [&](qsizetype length) {
+        return fitsInto(elidedBlockOf(length)->arrange(fontSize, room.width() + 1, true), room);
+    };
+    qsizetype low = 0;
+    for (qsizetype high = std::min(plainText().size(), longestText); high - low > 1;) {
+        const qsizetype middle = (low + high) / 2;
+        (fits(middle) ? low : high) = middle;
+    }
+    return low;
 }
 
 bool LabelItem::fitsInto(const TextBlock::Measure& measure, QSizeF room) const {
@@ -75,7 +119,15 @@ const LabelItem::Fit& LabelItem::fitted() {
     found.wantedHeight = shaped().arrange(largestSizeFor({available.width(), unlimited}), width, true).size.height();
     found.fontSize = largestSizeFor(available);
     found.clipped = !text.isEmpty() && !fitsInto(shaped().arrange(found.fontSize, width), available);
-    found.measure = shaped().arrange(found.fontSize, width, true);
+    TextBlock* shown = &shaped();
+    if (found.clipped && elides) {
+        found.shownLength = longestElidedLength(found.fontSize, available);
+        elidedBlock = elidedBlockOf(*found.shownLength);
+        shown = elidedBlock.get();
+    }
+    found.measure = shown->arrange(found.fontSize, width, true);
+    if (found.shownLength)
+        found.clipped = !fitsInto(found.measure, available);
     return fit.emplace(found);
 }
 
@@ -103,8 +155,8 @@ RasterItem::Raster LabelItem::paint(QColor color, qreal pixelsPerUnit) {
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
     painter.setPen(color);
     painter.translate(bleed, bleed);
-    shaped().arrange(found.fontSize, found.room.width() + 1, true);
-    shaped().draw(painter, across, pixelsPerUnit);
+    drawn().arrange(found.fontSize, found.room.width() + 1, true);
+    drawn().draw(painter, across, pixelsPerUnit);
     painter.end();
     const QPointF corner(margins.left() + slack.width() * across, margins.top() + slack.height() * verticalAlign);
     return {image, corner - QPointF(bleed, bleed) / pixelsPerUnit};
@@ -118,8 +170,14 @@ void LabelItem::geometryChange(const QRectF& now, const QRectF& before) {
 
 void LabelItem::itemChange(ItemChange change, const ItemChangeData& data) {
     RasterItem::itemChange(change, data);
-    if (change == ItemVisibleHasChanged)
-        data.boolValue ? polish() : block.reset();
+    if (change != ItemVisibleHasChanged)
+        return;
+    if (data.boolValue) {
+        polish();
+    } else {
+        block.reset();
+        elidedBlock.reset();
+    }
 }
 
 } // namespace desktop

@@ -23,6 +23,9 @@ class LabelItem : public RasterItem {
     /// 0 is the top, 1 the bottom.
     Q_PROPERTY(qreal verticalAlign MEMBER verticalAlign NOTIFY lookChanged)
     Q_PROPERTY(bool keepsDirection MEMBER keepsDirection)
+    /// A text that does not fit even at the smallest size ends in an ellipsis where the room ends. For plain texts,
+    /// such as what other players wrote: what is cut loses its markup.
+    Q_PROPERTY(bool elides MEMBER elides NOTIFY styleChanged)
 
 public:
     /// Leading is the left until the scene is mirrored.
@@ -39,10 +42,13 @@ public:
     }
 
     QString plainText() const;
+    /// The plain text as it is drawn, cut short and ending in an ellipsis when it has to be.
+    QString shownText();
     qreal fontSize() { return fitted().fontSize; }
     int lineCount() { return text.isEmpty() ? 0 : fitted().measure.lines; }
     QSizeF preferredSize() { return fitted().preferred; }
-    /// Whether the text overflows the label, or a word had to be split, even at the smallest size.
+    /// Whether the text overflows the label, or a word had to be split, even at the smallest size. An ellipsis that
+    /// makes it fit is no clipping.
     bool isClipped() { return fitted().clipped; }
 
     QString key;
@@ -57,6 +63,7 @@ public:
     bool richText = true;
     bool rightToLeft = false;
     bool keepsDirection = false;
+    bool elides = false;
     bool bindingEnabled = true;
 
 Q_SIGNALS:
@@ -78,11 +85,20 @@ private:
         /// What the text would take at this width if it could have any height.
         qreal wantedHeight = 0;
         bool clipped = false;
+        /// How many characters of the plain text come before the ellipsis; none when the whole text shows.
+        std::optional<qsizetype> shownLength;
     };
 
     void restyle();
     QSizeF room() const;
     TextBlock& shaped();
+    /// The block that is drawn: the whole text, or its elided start.
+    TextBlock& drawn();
+    std::unique_ptr<TextBlock> blockOf(const std::vector<Markup::Span>& spans) const;
+    QString elided(qsizetype length) const;
+    std::unique_ptr<TextBlock> elidedBlockOf(qsizetype length) const;
+    /// The most characters that fit before an ellipsis at this size.
+    qsizetype longestElidedLength(qreal fontSize, QSizeF room) const;
     const Fit& fitted();
     qreal largestSizeFor(QSizeF room);
     bool fitsInto(const TextBlock::Measure& measure, QSizeF room) const;
@@ -91,6 +107,7 @@ private:
     int maxLines = 0;
     qreal verticalAlign = 0.5;
     std::unique_ptr<TextBlock> block;
+    std::unique_ptr<TextBlock> elidedBlock;
     std::optional<Fit> fit;
 };
 
