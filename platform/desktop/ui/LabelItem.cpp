@@ -119,15 +119,15 @@ const LabelItem::Fit& LabelItem::fitted() {
     found.wantedHeight = shaped().arrange(largestSizeFor({available.width(), unlimited}), width, true).size.height();
     found.fontSize = largestSizeFor(available);
     found.clipped = !text.isEmpty() && !fitsInto(shaped().arrange(found.fontSize, width), available);
-    TextBlock* shown = &shaped();
+    found.measure = shaped().arrange(found.fontSize, width, true);
     if (found.clipped && elides) {
-        found.shownLength = longestElidedLength(found.fontSize, available);
-        elidedBlock = elidedBlockOf(*found.shownLength);
-        shown = elidedBlock.get();
-    }
-    found.measure = shown->arrange(found.fontSize, width, true);
-    if (found.shownLength)
+        if (!fitsInto(found.measure, available)) {
+            found.shownLength = longestElidedLength(found.fontSize, available);
+            elidedBlock = elidedBlockOf(*found.shownLength);
+            found.measure = elidedBlock->arrange(found.fontSize, width, true);
+        }
         found.clipped = !fitsInto(found.measure, available);
+    }
     return fit.emplace(found);
 }
 

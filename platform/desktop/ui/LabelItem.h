@@ -23,8 +23,8 @@ class LabelItem : public RasterItem {
     /// 0 is the top, 1 the bottom.
     Q_PROPERTY(qreal verticalAlign MEMBER verticalAlign NOTIFY lookChanged)
     Q_PROPERTY(bool keepsDirection MEMBER keepsDirection)
-    /// A text that does not fit even at the smallest size ends in an ellipsis where the room ends. For plain texts,
-    /// such as what other players wrote: what is cut loses its markup.
+    /// For plain texts that others wrote: a word too long for a line is split, and a text that does not fit even at the
+    /// smallest size ends in an ellipsis where the room ends. What is cut loses its markup.
     Q_PROPERTY(bool elides MEMBER elides NOTIFY styleChanged)
 
 public:
@@ -47,8 +47,8 @@ public:
     qreal fontSize() { return fitted().fontSize; }
     int lineCount() { return text.isEmpty() ? 0 : fitted().measure.lines; }
     QSizeF preferredSize() { return fitted().preferred; }
-    /// Whether the text overflows the label, or a word had to be split, even at the smallest size. An ellipsis that
-    /// makes it fit is no clipping.
+    /// Whether the text overflows the label, or a word had to be split, even at the smallest size. For a label that
+    /// elides, only what no ellipsis could help is clipping.
     bool isClipped() { return fitted().clipped; }
 
     QString key;
