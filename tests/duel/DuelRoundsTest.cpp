@@ -213,6 +213,7 @@ TEST(HostilePeer, EventsOutOfTurnAreDroppedAndAReachableTotalReplacesTheOld) {
     const std::string asked = game.text("duel.question");
     game.rooms.peerRaises(Duel::question("Mine instead?"));
     game.rooms.peerRaises({2, {{"answer", 9}, {"score", 10}}});
+    game.rooms.peerRaises({2, {{"answer", 0}, {"score", 16}}});
     game.rooms.peerRaises({5, {{"emoticon", 1}}});
     game.rooms.peerRaises(answer);
     game.rooms.peerRaises(answer);
@@ -220,7 +221,8 @@ TEST(HostilePeer, EventsOutOfTurnAreDroppedAndAReachableTotalReplacesTheOld) {
 
     EXPECT_EQ(game.text("duel.question"), asked);
     EXPECT_EQ(OnlineGameManager::Instance->getOpponentScore(), 10);
-    EXPECT_EQ(game.log.count("GameClient: dropped"), 4);
+    EXPECT_EQ(game.log.count("GameClient: dropped"), 5);
+    EXPECT_EQ(game.log.count("no play could score it"), 1);
 
     game.playRound(false, 16);
     EXPECT_EQ(OnlineGameManager::Instance->getOpponentScore(), 16);
