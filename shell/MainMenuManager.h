@@ -74,6 +74,7 @@ public:
     void SetPlayerWins();
     void CalculateIQ();
     void CheckIQAchievement(int iq);
+    /// Takes over the record's statistics, and its lifetime winnings where they are the larger.
     void SetStatisticFromDB(const PlayerData& record);
 
     // Rating and feedback

@@ -83,7 +83,8 @@ void MainMenuManager::SetStatisticFromDB(const PlayerData& record) {
     std::vector<int> games = record.Games;
     std::ranges::transform(games, games.begin(), count);
 
-    PrefsController::setTotalScoreSingle(count(record.TotalMoney));
+    // Lifetime winnings only grow: what this device bought was paid from its own, which another device may not know.
+    PrefsController::setTotalScoreSingle(std::max(PrefsController::getTotalMoneyWin(), count(record.TotalMoney)));
     PrefsController::setStastistic(QUESTION_COUNT, count(record.TotalQuestion));
     PrefsController::setStastistic(CORRECT_ANSWERS_COUNT, count(record.CorrectAnswers));
     PrefsController::setStastistic(WRONG_ANSWERS_COUNT, count(record.WrongAnswers));

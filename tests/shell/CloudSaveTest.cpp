@@ -151,6 +151,35 @@ TEST(CloudSave, ASecondDeviceThatPlayedSignedOutKeepsItsGamesAtItsFirstSignIn) {
     EXPECT_EQ(cloudRecord().Gems, 30);
 }
 
+TEST(CloudSave, APurchaseIsNotUndoneByTheRecordOfAnotherDeviceThatAnsweredMore) {
+    Game game;
+    playAGame(game, 3);
+    const std::string firstDevice = game.options.dataDir;
+    const std::string accounts = game.options.accountsFile;
+    game.restartIn(game.folder / "second device");
+    for (int games = 0; games < 4; ++games)
+        playAGame(game, 1);
+    const PlayerData secondDevice = cloudRecord();
+    ASSERT_EQ(secondDevice.TotalMoney, 4000);
+
+    cutOffTheAccounts(game);
+    game.restartIn(firstDevice);
+    playAGame(game, 5);
+    game.tap("menu.shop").tap("shop.item.bicycle").tap("property.buy");
+    ASSERT_EQ(game.text("property.buy.label"), "It’s yours!");
+    ASSERT_LT(std::stoi(game.stored("QUESTION_COUNT")), secondDevice.TotalQuestion);
+
+    game.options.accountsFile = accounts;
+    game.restart().wait(0.1);
+    ASSERT_EQ(game.stored("QUESTION_COUNT"), std::to_string(secondDevice.TotalQuestion)) << "the record was restored";
+    EXPECT_EQ(game.stored("TOTAL_MONEY_WIN_LONG"), "7000");
+    game.tap("menu.shop");
+    EXPECT_EQ(game.text("shop.count"), "1/30");
+    EXPECT_EQ(game.text("shop.available.amount"), "2.000");
+    EXPECT_EQ(game.log.count("Save Data Error!"), 0);
+    EXPECT_EQ(cloudRecord().TotalMoney, 7000);
+}
+
 TEST(CloudSave, ARecordWithCountsBelowZeroShowsNoneOnTheMenu) {
     Game game(withCloud({PlayerData{.TotalMoney = -500,
                                     .TotalQuestion = 9,
