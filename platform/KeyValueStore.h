@@ -28,6 +28,8 @@ public:
     virtual void commit() = 0;
     /// Asks that this frame's commit also reaches the disk, so that it outlasts a power cut.
     virtual void flush() = 0;
+    /// True while writes wait because a commit could not store them, as on a full disk. They go with the next commit.
+    virtual bool isBehind() const = 0;
 
     /// Null when the key is missing; valid until the next write.
     virtual const Value* find(std::string_view key) const = 0;

@@ -67,10 +67,13 @@ void SqliteStore::commit() {
                     save(key);
             });
         unsavedKeys.clear();
+        behind = false;
         if (syncDue)
             database.sync();
         syncDue = failing = false;
     } catch (const Database::Error& error) {
+        // A sync that fails leaves the writes in the journal, which outlasts a crash of the game.
+        behind = !unsavedKeys.empty();
         if (!std::exchange(failing, true))
             PlatformLog::error(std::string("Progress cannot be saved for now: ") + error.what());
     }

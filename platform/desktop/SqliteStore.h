@@ -18,6 +18,7 @@ public:
     void deleteKey(std::string_view key) override;
     void commit() override;
     void flush() override;
+    bool isBehind() const override { return behind; }
 
 private:
     void put(std::string_view key, Value value) override;
@@ -30,6 +31,7 @@ private:
     bool commitDue = false;
     bool syncDue = false;
     bool failing = false;
+    bool behind = false;
 };
 
 } // namespace desktop

@@ -16,6 +16,7 @@ public:
     void deleteKey(std::string_view key) override { values.erase(std::string(key)); }
     void commit() override {}
     void flush() override { ++flushes; }
+    bool isBehind() const override { return false; }
 
 private:
     void put(std::string_view key, Value value) override { values[std::string(key)] = std::move(value); }
