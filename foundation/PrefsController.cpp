@@ -264,6 +264,12 @@ void PrefsController::setTotalScoreSingle(std::int64_t value) {
         PlayServiceManager::Instance->sendToLeadbordSingle();
 }
 
+bool PrefsController::saveNow() {
+    store().flush();
+    store().commit();
+    return !store().isBehind();
+}
+
 void PrefsController::SaveToTimeArray(int hour) {
     std::vector<int> hours = launchHours();
     hours.erase(hours.begin());

@@ -57,6 +57,8 @@ public:
     static std::int64_t getTotalMoneyWin();
     static void increaseTotalScoreSingle(std::int64_t amount);
     static void setTotalScoreSingle(std::int64_t value);
+    /// Writes every change to the disk at once. False when they could not be stored, as on a full disk.
+    static bool saveNow();
 
     // Launches
     static void SaveToTimeArray(int hour);

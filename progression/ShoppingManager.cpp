@@ -249,13 +249,16 @@ void ShoppingManager::BuyItem() {
 
     ItemObject& cell = *clicked_item_temp;
     const std::string picture = cell.getItem()->image;
+    // It is paid from the winnings, so a start that finds it must find them too.
+    if (!PrefsController::saveNow())
+        return undoPurchase(cell, "the winnings that pay for it cannot be saved");
     cell.setItemBought(true);
     const bool kept = SaveDataFromObjectsToItemList();
     // Winnings that have shrunk since the dialog opened reset the purchases, this one too.
     if (!clicked_item_temp)
         return;
     if (!kept)
-        return undoPurchase(cell);
+        return undoPurchase(cell, std::string(filePath) + " cannot be written");
     AudioManager::Instance->playCoin();
     Punch(view.detail.pin, view.detail.picture);
     createItemExplorationDialog();
@@ -263,9 +266,9 @@ void ShoppingManager::BuyItem() {
     SendBuyItemEvent(picture);
 }
 
-/// A purchase that its file would not hold at the next start is not made now either.
-void ShoppingManager::undoPurchase(ItemObject& cell) {
-    PlatformLog::error("The purchase of " + cell.getID() + " is not made: " + filePath + " cannot be written");
+/// A purchase that the next start would not find is not made now either.
+void ShoppingManager::undoPurchase(ItemObject& cell, const std::string& reason) {
+    PlatformLog::error("The purchase of " + cell.getID() + " is not made: " + reason);
     cell.setItemBought(false);
     UpdateItemsView();
     createItemExplorationDialog();

@@ -112,7 +112,7 @@ private:
     // The detail dialog
     void createItemExplorationDialog() const;
     void SendBuyItemEvent(const std::string& id);
-    void undoPurchase(ItemObject& cell);
+    void undoPurchase(ItemObject& cell, const std::string& reason);
     static void Punch(const Node& pin, const Node& picture);
 
     View view;

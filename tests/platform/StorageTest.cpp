@@ -97,13 +97,16 @@ TEST_F(Storage, AFullDiskIsReportedOnceAndLosesNothing) {
             store.commit();
         }
         replaced = files.writeData("items.json", "new");
+        EXPECT_TRUE(store.isBehind());
     }
     EXPECT_EQ(log.count("cannot be saved"), 1);
     EXPECT_FALSE(replaced);
     EXPECT_EQ(files.readData("items.json"), "old");
 
+    EXPECT_TRUE(store.isBehind()) << "until the next write or flush";
     store.flush();
     store.commit();
+    EXPECT_FALSE(store.isBehind());
     EXPECT_EQ(SqliteStore(storeFile).getInt("first"), 1);
 }
 

@@ -3,6 +3,7 @@
 #include "foundation/PrefsController.h"
 #include "progression/ShoppingManager.h"
 #include "tests/support/FakeFiles.h"
+#include "tests/support/FillingStore.h"
 #include "tests/support/Game.h"
 
 #include <filesystem>
@@ -197,6 +198,36 @@ TEST(PropertyShop, APurchaseThatCannotBeSavedIsNotMade) {
     game.tap("property.buy");
     EXPECT_EQ(game.text("property.buy.label"), "It’s yours!");
     EXPECT_EQ(game.restart().tap("menu.shop").text("shop.count"), "1/2");
+}
+
+TEST(PropertyShop, NothingIsBoughtWithWinningsThatTheStoreHasNotKept) {
+    FillingStore store;
+    GameSetup setup = withWinnings(5000);
+    // Signed out, so that no copy of the winnings kept by the game services makes up for the store's.
+    setup.adjust = [](Options& options, Surroundings& around) {
+        options.accountsFile = around.folder / "unreachable";
+        std::filesystem::create_directories(options.accountsFile);
+    };
+    Game game(setup);
+    game.tap("menu.shop").tap("shop.item.bicycle").tap("property.buy").tap("property.close").tap("shop.close");
+    store.full = true;
+    game.startClassic().answerCorrectly(3).walkAway().tap("end.skip_bonus").tap("end.exit");
+    // Past the notice that progress is not being saved.
+    game.waitFor("menu.shop").wait(5);
+    game.tap("menu.shop").tap("shop.item.headphones").tap("property.buy");
+
+    EXPECT_EQ(game.text("property.buy.label"), "Buy");
+    EXPECT_EQ(game.text("toast.text"),
+              "This purchase could not be saved, so it was not made. Free some space on the disk and try again.");
+    EXPECT_EQ(game.text("shop.count"), "1/30");
+
+    store.full = false;
+    game.tap("property.buy");
+    EXPECT_EQ(game.text("property.buy.label"), "It’s yours!");
+    game.restart([&] { store.restart(); });
+    EXPECT_EQ(game.stored("TOTAL_MONEY_WIN_LONG"), "7000");
+    EXPECT_EQ(game.tap("menu.shop").text("shop.count"), "2/30");
+    EXPECT_EQ(game.log.count("Save Data Error!"), 0);
 }
 
 TEST(PropertyShop, AResetWorksOnAFullDiskAndUnderAnOpenDialog) {
