@@ -7,6 +7,7 @@
 #include "platform/desktop/ui/QuickScene.h"
 #include "platform/desktop/ui/Reach.h"
 #include "platform/desktop/ui/SceneObject.h"
+#include "progression/CurrencyManager.h"
 #include "progression/RewardsManager.h"
 #include "quiz/GameDialogManager.h"
 #include "quiz/GameManager.h"
@@ -14,6 +15,7 @@
 #include "tests/content/Languages.h"
 #include "tests/duel/Duel.h"
 #include "tests/support/FakeWeb.h"
+#include "tests/support/FullDisk.h"
 #include "tests/support/QuizEvents.h"
 
 #include <filesystem>
@@ -308,6 +310,13 @@ void Tour::notices() {
     Toast::Instance->ToastOnlineDisconect();
     pass(game.wait(0.5), "toast");
     game.device.online = true;
+    game.wait(4);
+    {
+        const FullDisk full;
+        CurrencyManager::Instance->AddGems(1);
+        game.wait(0.5);
+    }
+    pass(game, "progress_not_saved");
     game.wait(4).link("corvantiske://redirect?room=K7Q2ZX");
     pass(game.waitUntil([&] { return game.isShown("room_link"); }), "room_link");
 }
