@@ -5,19 +5,15 @@
 #include <map>
 
 /// A store on a disk that can fill while other files still fit. While `full`, commits keep nothing, and the writes
-/// wait for one that can.
+/// wait for the first that can.
 class FillingStore : public KeyValueStore {
 public:
-    using Values = std::map<std::string, Value, std::less<>>;
-
-    /// What a start would find.
-    Values kept;
     bool full = false;
 
     /// A quit and a start: what the disk did not keep is gone.
     void restart() {
         values = kept;
-        behind = false;
+        changed = behind = false;
     }
 
     const Value* find(std::string_view key) const override {
@@ -34,7 +30,7 @@ public:
             changed = false;
         }
     }
-    void flush() override { changed = true; }
+    void flush() override {}
     bool isBehind() const override { return behind; }
 
 private:
@@ -43,7 +39,11 @@ private:
         changed = true;
     }
 
+    using Values = std::map<std::string, Value, std::less<>>;
+
     Values values;
+    /// What a start would find.
+    Values kept;
     bool changed = false;
     bool behind = false;
 };
