@@ -9,8 +9,9 @@ Dialog {
     objectName: "language"
     titleKey: "language_title"
 
-    Choice { objectName: ".current"; keepsDirection: true; mark: "chevron_down"; marked: true }
+    Choice { objectName: ".current"; keepsDirection: true; mark: "chevron_down"; marked: true; opens: list }
     ColumnLayout {
+        id: list
         objectName: "+.list"
         visible: false
         transformOrigin: Item.Top

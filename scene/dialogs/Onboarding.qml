@@ -28,7 +28,7 @@ Item {
         holeRadius: Theme.corner + Theme.step
 
         Blocker { anchors.fill: parent }
-        Tappable { objectName: "onboarding.continue"; anchors.fill: parent; labelKey: "onboarding_ok"; takesBackKey: true }
+        Tappable { objectName: "onboarding.continue"; anchors.fill: parent; labelKey: "onboarding_ok"; takesBackKey: true; tabStop: false }
     }
     Panel {
         objectName: ".skip"

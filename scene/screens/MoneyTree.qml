@@ -53,7 +53,7 @@ StateAnimator {
 
         Blocker { anchors.fill: parent; visible: tree.live }
     }
-    Tappable { objectName: ".anywhere"; anchors.fill: parent; visible: tree.live; labelKey: "close" }
+    Tappable { objectName: ".anywhere"; anchors.fill: parent; visible: tree.live; labelKey: "close"; tabStop: false }
 
     Item {
         y: tree.lift
@@ -105,6 +105,8 @@ StateAnimator {
                 icon: "close"
                 labelKey: "close"
                 takesBackKey: true
+                // A Return meant for the ladder closes it, and lands on nothing that comes after.
+                takesFocus: true
             }
             Label { id: skipHint; objectName: ".skip_hint"; visible: false; x: Theme.margin; y: 1812; width: Theme.contentWidth; height: 72; key: "money_tree_skip"; color: Theme.muted }
             Label { objectName: ".close_hint"; anchors.fill: skipHint; key: "money_tree_close"; color: Theme.muted }

@@ -64,10 +64,13 @@ TEST(Keyboard, FocusFollowsTheAnswersThroughTheAfterAnswerDialog) {
 
 TEST(Keyboard, TheTopBarIsTabbedThroughInTheOrderItIsRead) {
     Game game({.remote = {{"enable_gems_inapp_update", true}}});
-    EXPECT_THAT(tabOrder(game, 7), ElementsAre("menu.account", "menu.add_question", "wallet.hearts", "wallet.gems",
-                                               "menu.share", "menu.exit", "menu.play"));
+    game.press(Driver::Key::Tab);
+    EXPECT_EQ(game.focused(), "menu.play") << "the first Tab goes to the main button";
+    pressUntilFocused(game, "menu.account");
+    EXPECT_THAT(tabOrder(game, 6), ElementsAre("menu.add_question", "wallet.hearts", "wallet.gems", "menu.share",
+                                               "menu.exit", "menu.play"));
 
-    game.startClassic().press(Driver::Key::Tab);
+    pressUntilFocused(game.startClassic(), "game.walk_away");
     EXPECT_THAT(tabOrder(game, 3), ElementsAre("wallet.hearts", "game.ladder", "game.help"));
 }
 
@@ -127,4 +130,98 @@ TEST(Keyboard, TheArrowsGoThroughARowTheWayItIsDrawn) {
         game.press(arabic ? Driver::Key::Right : Driver::Key::Left);
         EXPECT_EQ(game.focused(), "menu.play");
     }
+}
+
+TEST(Keyboard, AReturnOnTheClosingMoneyTreeLeavesTheNextQuestionToBeSeenFromItsFirstAnswer) {
+    for (const bool pressing : {false, true}) {
+        SCOPED_TRACE(pressing ? "Return pressed as the tree closes" : "no key pressed as the tree closes");
+        Game game({.remote = {{"enable_gems_inapp_update", false}}});
+        game.startClassic();
+        ASSERT_NE(game.correctAnswer(), "game.answer.0") << "the place chosen last must differ from the first";
+        pressUntilFocused(game, game.correctAnswer()).press(Driver::Key::Enter);
+        game.waitFor("money_tree.close").waitUntil([&] { return !game.canTap("money_tree.close"); });
+
+        while (!game.canTap("game.answer.0")) {
+            if (pressing)
+                game.press(Driver::Key::Enter);
+            game.wait(0.05);
+        }
+        EXPECT_TRUE(game.wait(0.2).canTap("game.answer.0")) << "no Return pressed before the answers were there chose";
+        EXPECT_EQ(game.focused(), "game.answer.0");
+
+        game.press(Driver::Key::Enter);
+        EXPECT_FALSE(game.canTap("game.answer.1"));
+        EXPECT_EQ(Scene::get().animator("game.answer.0.animator").state(), "clicked");
+    }
+}
+
+TEST(Keyboard, AReturnPressedWhileADialogOpensIsNotTakenByIt) {
+    Game game({.remote = {{"enable_gems_inapp_update", true}}});
+    game.startClassic();
+    pressUntilFocused(game, game.correctAnswer()).press(Driver::Key::Enter);
+    game.waitUntil([&] { return game.isShown("after_answer"); });
+    // Returns pressed while it grows go nowhere, however hurried the player.
+    for (int press = 0; press < 5; ++press) {
+        game.press(Driver::Key::Enter);
+        game.wait(0.05);
+    }
+    EXPECT_TRUE(game.canTap("after_answer.continue")) << "the dialog waits to be seen";
+    game.wait(0.5);
+    EXPECT_EQ(game.focused(), "after_answer.continue") << "and offers Continue once it stands still";
+}
+
+TEST(Keyboard, ALifelineTakenByKeyboardHandsItBackToTheAnswers) {
+    for (const char* lifeline : {"audience", "fifty_fifty"}) {
+        SCOPED_TRACE(lifeline);
+        Game game({.remote = {{"enable_gems_inapp_update", true}}});
+        game.startClassic();
+        pressUntilFocused(game, std::string("game.lifeline.") + lifeline).press(Driver::Key::Enter);
+        game.wait(1.5);
+        const std::vector<std::string> answers = game.controls();
+        const auto first =
+            std::ranges::find_if(answers, [](const std::string& name) { return name.starts_with("game.answer."); });
+        ASSERT_NE(first, answers.end());
+        EXPECT_EQ(game.focused(), *first);
+    }
+}
+
+TEST(Keyboard, TheFirstTabOfAQuestionGoesToItsAnswers) {
+    Game game({.newPlayer = true});
+    game.tap("category.card.0").tap("onboarding.answers.ok").waitFor("game.answer.0");
+    game.press(Driver::Key::Tab);
+    EXPECT_EQ(game.focused(), "game.answer.0");
+}
+
+TEST(Keyboard, EachCoachMarkOffersGotItAndTheWindowAroundItIsNoStop) {
+    Game game({.stored = {{"Onboarding_MainMenu_Step", 0}, {"GAMES_PLAYED", 1}}});
+    game.waitFor("onboarding.mode.ok").press(Driver::Key::Tab);
+    EXPECT_EQ(game.focused(), "onboarding.mode.ok");
+    const std::vector<std::string> stops = tabOrder(game, 4);
+    EXPECT_THAT(stops, testing::Not(testing::Contains("onboarding.continue")));
+    EXPECT_FALSE(ringShown("onboarding.continue"));
+
+    pressUntilFocused(game, "onboarding.mode.ok").press(Driver::Key::Enter);
+    game.waitFor("onboarding.challenge.ok").wait(0.5);
+    EXPECT_EQ(game.focused(), "onboarding.challenge.ok");
+}
+
+TEST(Keyboard, AChosenLanguageHandsTheKeyboardBackToItsButton) {
+    Game game;
+    pressUntilFocused(game, "menu.language").press(Driver::Key::Enter);
+    game.wait(1);
+    pressUntilFocused(game, "language.row.German").press(Driver::Key::Enter);
+    game.wait(1);
+    EXPECT_EQ(game.focused(), "language.current");
+}
+
+TEST(Keyboard, AfterTheFirstGameNotNowAndThenTheMenusCoachMarkTakeTheKeyboard) {
+    Game game({.remote = {{"enable_gems_inapp_update", false}}, .newPlayer = true});
+    game.tap("onboarding.answers.ok").waitForQuestion().press(Driver::Key::Back);
+    game.tap("walk_away.confirm").waitFor("end.exit");
+    pressUntilFocused(game, "end.exit").press(Driver::Key::Enter);
+    game.waitFor("permission.skip").wait(1);
+    EXPECT_EQ(game.focused(), "permission.skip") << "never Allow";
+    game.press(Driver::Key::Enter);
+    game.waitFor("onboarding.mode.ok").wait(1);
+    EXPECT_EQ(game.focused(), "onboarding.mode.ok");
 }

@@ -64,10 +64,14 @@ void expectTappable() {
 }
 
 void expectWorkableByKeyboard(Game& game) {
-    const std::vector<std::string> controls = game.controls();
-    std::set<std::string> missed(controls.begin(), controls.end());
+    std::set<std::string> missed;
+    // A surface that a tap anywhere on goes through leaves the keyboard to the button on it.
+    for (const ControlItem* control : Reach::reachableControls())
+        if (std::string name = nameOf(*control); control->tabStop && !name.empty())
+            missed.insert(std::move(name));
+    const std::size_t controls = missed.size();
     // Twice round, because the frames that pass may bring a control more.
-    for (std::size_t presses = 2 * controls.size(); presses > 0 && !missed.empty(); --presses) {
+    for (std::size_t presses = 2 * controls; presses > 0 && !missed.empty(); --presses) {
         game.press(Driver::Key::Tab);
         missed.erase(game.focused());
     }

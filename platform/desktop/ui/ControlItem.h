@@ -36,6 +36,11 @@ class ControlItem : public QQuickItem {
     Q_PROPERTY(bool takesFocus MEMBER takesFocus)
     /// Tab comes to it right after that control, wherever the scene has put it.
     Q_PROPERTY(QQuickItem* tabAfter READ tabAfterItem WRITE setTabAfter NOTIFY tabAfterChanged)
+    /// False for a surface that a tap anywhere on goes through, where a button on it offers the same to the keyboard:
+    /// Tab and the arrows pass it by, so it never draws its ring round the window.
+    Q_PROPERTY(bool tabStop MEMBER tabStop)
+    /// The list that it unrolls, where that lies elsewhere in the scene: a choice there hands the keyboard back to it.
+    Q_PROPERTY(QQuickItem* opens READ opensItem WRITE setOpens)
 
 public:
     explicit ControlItem(QQuickItem* parent = nullptr);
@@ -46,6 +51,8 @@ public:
 
     QQuickItem* tabAfterItem() const { return tabAfter; }
     void setTabAfter(QQuickItem* item);
+    QQuickItem* opensItem() const { return opens; }
+    void setOpens(QQuickItem* item) { opens = item; }
 
     /// What a tap or Enter does.
     virtual void activate();
@@ -55,6 +62,7 @@ public:
     QString labelKey;
     bool takesBackKey = false;
     bool takesFocus = false;
+    bool tabStop = true;
 
 Q_SIGNALS:
     void clicked();
@@ -79,6 +87,7 @@ private:
     bool hovered = false;
     bool pressed = false;
     QPointer<QQuickItem> tabAfter;
+    QPointer<QQuickItem> opens;
 };
 
 /// `ToggleControl`

@@ -92,18 +92,35 @@ bool GameWindow::event(QEvent* event) {
 void GameWindow::followPlay() {
     if (!keyboardInUse)
         return;
-    std::vector<ControlItem*> inReach = reachableTakers();
-    const auto arrived = std::ranges::find_if(
-        inReach, [&](ControlItem* taker) { return std::ranges::find(takersInReach, taker) == takersInReach.end(); });
-    ControlItem* next = arrived == inReach.end() ? nullptr : *arrived;
-    takersInReach = std::move(inReach);
+    // A control that is still coming in, as a dialog that opens does, takes the keyboard once it has come to rest.
+    std::map<const ControlItem*, Placement> now;
+    std::vector<ControlItem*> atRest;
+    ControlItem* next = nullptr;
+    for (ControlItem* taker : reachableTakers()) {
+        const Placement placement{taker->mapRectToScene(taker->boundingRect()), Reach::shownOpacity(*taker)};
+        now.emplace(taker, placement);
+        const bool known = std::ranges::find(takersInReach, taker) != takersInReach.end();
+        const auto before = placements.find(taker);
+        if (!known && (before == placements.end() || before->second != placement))
+            continue;
+        atRest.push_back(taker);
+        if (!known && !next)
+            next = taker;
+    }
+    placements = std::move(now);
+    takersInReach = std::move(atRest);
+
     ControlItem* focused = controlAround(activeFocusItem());
     const bool stays = focused && Reach::isReachable(*focused);
-    if (stays)
+    if (stays) {
         lastFocused = focused;
-    else if (!next && lastFocused) {
-        // A choice that closed its list sends the keyboard back to the control that opened it.
-        next = reachableControlAround(*lastFocused);
+    } else {
+        // Left with it, the toolkit would hand it back as soon as the control is usable again: an answer of the next
+        // question, at the place chosen last, before the player has seen that question.
+        if (focused)
+            dropFocus();
+        if (!next && lastFocused)
+            next = successorOf(lastFocused);
         lastFocused = nullptr;
     }
     // The player may be on another thing to do already, or typing.
@@ -112,6 +129,17 @@ void GameWindow::followPlay() {
         Reach::reveal(*next);
         next->forceActiveFocus(Qt::TabFocusReason);
     }
+}
+
+ControlItem* GameWindow::successorOf(const ControlItem* gone) const {
+    // A choice that closed its list sends the keyboard back to the control that opened it.
+    if (ControlItem* around = reachableControlAround(*gone); around && around->tabStop)
+        return around;
+    for (ControlItem* control : ControlItem::all())
+        if (control->opensItem() && control->opensItem()->isAncestorOf(gone) && Reach::isReachable(*control))
+            return control;
+    // Anything else, such as a lifeline once used, to the next thing to do.
+    return takersInReach.empty() ? nullptr : takersInReach.front();
 }
 
 std::vector<ControlItem*> GameWindow::reachableTakers() const {
@@ -172,7 +200,10 @@ void GameWindow::moveFocus(int direction) {
         return;
     const auto count = std::ssize(controls);
     const auto at = std::ranges::find(controls, controlAround(activeFocusItem())) - controls.begin();
-    ControlItem& next = *controls[at == count && direction > 0 ? 0 : (at + direction + count) % count];
+    // From nowhere, the first step goes to the next thing to do, such as the first answer, past the top bar.
+    const auto taker = std::ranges::find_if(controls, &ControlItem::takesFocus) - controls.begin();
+    const auto start = taker == count ? 0 : taker;
+    ControlItem& next = *controls[at == count && direction > 0 ? start : (at + direction + count) % count];
     Reach::reveal(next);
     next.forceActiveFocus(Qt::TabFocusReason);
 }

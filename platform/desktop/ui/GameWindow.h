@@ -2,6 +2,7 @@
 
 #include <QPointer>
 #include <QQuickWindow>
+#include <map>
 
 namespace desktop {
 
@@ -33,17 +34,29 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
+    /// Where a control lies on the screen, and how plainly it shows.
+    struct Placement {
+        QRectF area;
+        qreal opacity = 0;
+        bool operator==(const Placement&) const = default;
+    };
+
     void pressBack();
     void moveFocus(int direction);
     void dropFocus();
     std::vector<ControlItem*> reachableTakers() const;
+    /// The control that hands the keyboard on when `gone`, which had it, is no longer within reach.
+    ControlItem* successorOf(const ControlItem* gone) const;
 
     Canvas* content;
     bool drawing = false;
     /// From a key until the next press of the pointer.
     bool keyboardInUse = false;
-    /// Only compared, never followed: a control may have gone since.
+    /// Of the controls that take the keyboard, those that have come to rest within reach. Only compared, never
+    /// followed: a control may have gone since.
     std::vector<ControlItem*> takersInReach;
+    /// Where each of those within reach was in the last frame, to tell the ones that are still on their way in.
+    std::map<const ControlItem*, Placement> placements;
     QPointer<ControlItem> lastFocused;
 };
 

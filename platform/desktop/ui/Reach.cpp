@@ -63,12 +63,16 @@ bool isInWindow(const QQuickItem& item, QPointF point) {
 
 } // namespace
 
-bool isShown(const QQuickItem& item) {
+qreal shownOpacity(const QQuickItem& item) {
     qreal opacity = 1;
     for (const QQuickItem* around = &item; around; around = around->parentItem())
         opacity *= around->opacity();
+    return opacity;
+}
+
+bool isShown(const QQuickItem& item) {
     const QRectF extent = item.mapRectToScene({0, 0, 100, 100});
-    return item.isVisible() && opacity > 0.02 && extent.width() > 0.5 && extent.height() > 0.5;
+    return item.isVisible() && shownOpacity(item) > 0.02 && extent.width() > 0.5 && extent.height() > 0.5;
 }
 
 bool isUsable(const ControlItem& control) {
@@ -114,6 +118,7 @@ std::vector<ControlItem*> reachableControls() {
 
 std::vector<ControlItem*> tabOrder() {
     std::vector<ControlItem*> order = reachableControls();
+    std::erase_if(order, [](const ControlItem* control) { return !control->tabStop; });
     for (ControlItem* control : std::vector(order)) {
         const auto* leader = qobject_cast<const ControlItem*>(control->tabAfterItem());
         if (!leader || leader == control || std::ranges::find(order, leader) == order.end())

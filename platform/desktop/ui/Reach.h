@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPointF>
+#include <QtGlobal>
 #include <optional>
 #include <vector>
 
@@ -13,6 +14,8 @@ class ControlItem;
 /// What a player can get at. The pointer, the keyboard and the drive tool all go by these answers.
 namespace desktop::Reach {
 
+/// Its opacity and that of everything around it.
+qreal shownOpacity(const QQuickItem& item);
 /// Visible, and neither faded out nor shrunk to nothing.
 bool isShown(const QQuickItem& item);
 /// Shown, interactable and in nothing that refuses input.
@@ -25,7 +28,7 @@ bool isReachable(const ControlItem& control);
 std::optional<QPointF> tapPoint(const ControlItem& control);
 /// In the order of the scene.
 std::vector<ControlItem*> reachableControls();
-/// In the order of Tab: the scene's, except that a control may follow another.
+/// In the order of Tab: the scene's, except that a control may follow another, and some are no stop.
 std::vector<ControlItem*> tabOrder();
 
 bool isScroller(const QQuickItem& item);
