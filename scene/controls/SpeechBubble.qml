@@ -2,11 +2,12 @@ import QtQuick
 import Engine
 import ".."
 
-// A tip whose tail points to the left: ".panel", ".body", ".tail" and ".text".
+// A tip whose tail points back along the row, to the left or in a mirrored scene to the right: ".panel", ".body",
+// ".tail" and ".text".
 Item {
     property alias key: words.key
 
-    transformOrigin: Item.Left
+    transformOrigin: Stage.mirrored ? Item.Right : Item.Left
 
     Tappable {
         objectName: "+.panel"
@@ -17,7 +18,7 @@ Item {
         Panel {
             objectName: ".tail"
             anchors.verticalCenter: parent.verticalCenter
-            x: -14
+            x: Stage.mirrored ? parent.width - width + 14 : -14
             width: 42
             height: 42
             radius: 8

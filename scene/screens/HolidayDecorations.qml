@@ -22,9 +22,10 @@ Emitter {
     drag: 0
     spin: 60
 
-    Picture { x: 288; y: 354; width: 108; height: 108; source: "holidays/christmas" }
+    // Both stay beside the host, who stands on the other side in a mirrored menu.
+    Picture { x: Stage.mirrored ? parent.width - width - 288 : 288; y: 354; width: 108; height: 108; source: "holidays/christmas" }
     Picture {
-        x: 0
+        x: Stage.mirrored ? parent.width - width : 0
         y: 204
         width: 60
         height: 60

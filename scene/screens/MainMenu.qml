@@ -25,7 +25,8 @@ Item {
             property real turn: 0
 
             objectName: ".background"
-            x: -156
+            // Behind the host.
+            x: Stage.mirrored ? parent.width - width + 156 : -156
             y: -54
             width: 720
             height: 720
@@ -63,11 +64,20 @@ Item {
         TopButton { objectName: ".share"; x: Stage.mirrored ? parent.width - width - 792 : 792; icon: "share"; labelKey: "share" }
         TopButton { objectName: ".exit"; x: Stage.mirrored ? parent.width - width - 912 : 912; icon: "exit"; directional: true; labelKey: "menu_exit" }
 
-        Picture { objectName: ".mascot"; x: Theme.margin; y: 150; width: 312; height: 312; source: "mascot/host" }
+        // The host and the title trade places in a mirrored menu, the host still looking towards the title.
+        Picture {
+            objectName: ".mascot"
+            x: Stage.mirrored ? parent.width - width - Theme.margin : Theme.margin
+            y: 150
+            width: 312
+            height: 312
+            source: "mascot/host"
+            flipped: Stage.mirrored
+        }
         Tappable {
             id: logo
             objectName: ".logo"
-            x: 396
+            x: Stage.mirrored ? parent.width - width - 396 : 396
             y: 174
             width: 636
             height: 144
@@ -83,7 +93,7 @@ Item {
         }
         Label {
             objectName: ".tagline"
-            x: 420
+            x: Stage.mirrored ? parent.width - width - 420 : 420
             y: 318
             width: 588
             height: 108
@@ -92,7 +102,7 @@ Item {
             verticalAlign: 0.1
             color: Theme.muted
         }
-        SpeechBubble { objectName: ".tip"; x: 408; y: 318; width: 624; height: Theme.tapSize; key: "menu_tip" }
+        SpeechBubble { objectName: ".tip"; x: Stage.mirrored ? parent.width - width - 408 : 408; y: 318; width: 624; height: Theme.tapSize; key: "menu_tip" }
 
         Scroller {
             objectName: "+.scroller"

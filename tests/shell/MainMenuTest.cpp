@@ -1,5 +1,7 @@
 #include "shell/MainMenuManager.h"
 
+#include "platform/desktop/ui/Canvas.h"
+#include "platform/desktop/ui/SceneObject.h"
 #include "platform/local/LocalGameServices.h"
 #include "quiz/GameEvent.h"
 #include "tests/support/FakeRemoteConfig.h"
@@ -112,6 +114,29 @@ TEST(MainMenu, TheTitleLeadsToTheStoreWhereThereIsOne) {
     }
     Game withoutStore;
     EXPECT_THAT(withoutStore.controls(), Not(Contains("menu.logo"))) << "no stop for Tab";
+}
+
+TEST(MainMenu, InArabicTheMascotAndTheTitleTradePlaces) {
+    const auto placesIn = [](const char* language) {
+        Game game({.stored = {{"language", language}}});
+        std::vector<QRectF> places;
+        for (const char* name : {"menu.mascot", "menu.logo", "menu.tagline", "menu.tip"}) {
+            const QQuickItem& item = *Scene::get().node(name).object().item;
+            places.push_back(item.mapRectToItem(&desktop::Canvas::current(), item.boundingRect()));
+        }
+        EXPECT_EQ(Scene::get().node("menu.mascot").object().item->property("flipped").toBool(),
+                  language == std::string("Arabic"))
+            << "the host looks towards the title";
+        return std::pair(places, desktop::Canvas::current().width());
+    };
+    const auto [english, width] = placesIn("English");
+    const auto [arabic, _] = placesIn("Arabic");
+    ASSERT_EQ(arabic.size(), english.size());
+    for (std::size_t place = 0; place < english.size(); ++place) {
+        SCOPED_TRACE(place);
+        EXPECT_NEAR(arabic[place].left(), width - english[place].right(), 0.5);
+        EXPECT_NEAR(arabic[place].top(), english[place].top(), 0.5);
+    }
 }
 
 TEST(Statistics, ShowTheRecordAndFollowItOnEveryReturnToTheMenu) {
