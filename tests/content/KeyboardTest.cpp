@@ -92,7 +92,7 @@ TEST(Keyboard, ADialogOffersItsMainButtonAndTheScreenBehindGetsItBack) {
 
     // Where the main button would end the game, the keyboard goes to the way back into it.
     game.startClassic().press(Driver::Key::Back);
-    game.waitFor("walk_away.cancel").wait(0.5);
+    game.waitFor("walk_away.cancel").wait(1);
     EXPECT_EQ(game.focused(), "walk_away.cancel");
     game.press(Driver::Key::Enter);
     game.wait(1);
@@ -102,7 +102,7 @@ TEST(Keyboard, ADialogOffersItsMainButtonAndTheScreenBehindGetsItBack) {
 TEST(Keyboard, TheGemShopAndTheDuelMenuOfferTheirMainWayOn) {
     Game game({.remote = {{"enable_gems_inapp_update", true}}});
     pressUntilFocused(game, "wallet.gems").press(Driver::Key::Enter);
-    game.waitFor("gems_shop.daily.take").wait(0.5);
+    game.waitFor("gems_shop.daily.take").wait(1);
     EXPECT_EQ(game.focused(), "gems_shop.daily.take") << "not left on the wallet, which the shop has turned off";
     EXPECT_TRUE(ringShown("gems_shop.daily.take"));
     game.press(Driver::Key::Enter);
@@ -148,8 +148,10 @@ TEST(Keyboard, AReturnOnTheClosingMoneyTreeLeavesTheNextQuestionToBeSeenFromItsF
         }
         EXPECT_TRUE(game.wait(0.2).canTap("game.answer.0")) << "no Return pressed before the answers were there chose";
         EXPECT_EQ(game.focused(), "game.answer.0");
-
         game.press(Driver::Key::Enter);
+        EXPECT_TRUE(game.canTap("game.answer.0")) << "a Return pressed as the focus came, before it was taken in";
+
+        game.wait(0.3).press(Driver::Key::Enter);
         EXPECT_FALSE(game.canTap("game.answer.1"));
         EXPECT_EQ(Scene::get().animator("game.answer.0.animator").state(), "clicked");
     }

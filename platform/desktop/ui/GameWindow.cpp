@@ -16,6 +16,9 @@ namespace desktop {
 namespace {
 
 constexpr std::chrono::milliseconds paintingTime(6);
+/// Seconds in which nobody has taken in what the keyboard has just come to: a key pressed meanwhile was meant for what
+/// was there before.
+constexpr double lookingTime = 0.3;
 
 ControlItem* controlAround(QQuickItem* item) {
     while (item && !qobject_cast<ControlItem*>(item))
@@ -128,6 +131,7 @@ void GameWindow::followPlay() {
     if (next && !busy) {
         Reach::reveal(*next);
         next->forceActiveFocus(Qt::TabFocusReason);
+        followedAt = Clock::get().now();
     }
 }
 
@@ -162,6 +166,8 @@ void GameWindow::keyPressEvent(QKeyEvent* event) {
             pressBack();
         return;
     }
+    if (Clock::get().now() - followedAt < lookingTime)
+        return;
     event->ignore();
     if (key != Qt::Key_Tab && key != Qt::Key_Backtab)
         QQuickWindow::keyPressEvent(event);

@@ -58,6 +58,8 @@ private:
     /// Where each of those within reach was in the last frame, to tell the ones that are still on their way in.
     std::map<const ControlItem*, Placement> placements;
     QPointer<ControlItem> lastFocused;
+    /// When the keyboard last went somewhere by itself, in real time.
+    double followedAt = -1e9;
 };
 
 } // namespace desktop
