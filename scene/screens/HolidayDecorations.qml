@@ -10,6 +10,7 @@ Emitter {
     height: 120
     sources: ["holidays/snowflake"]
     playOnEnable: true
+    layered: true
     loop: true
     count: 16
     duration: 4

@@ -1,5 +1,7 @@
 #include "platform/desktop/Runtime.h"
 #include "platform/desktop/SystemClock.h"
+#include "platform/desktop/ui/Canvas.h"
+#include "platform/desktop/ui/ParticlesItem.h"
 #include "tests/support/Game.h"
 #include "tools/benchmark/Measure.h"
 
@@ -16,7 +18,7 @@ namespace {
 
 // What a start or a game leaves to finish, such as the last texts to paint, is over by then.
 constexpr int settleMilliseconds = 5000;
-/// The two waits take turns, so that both meet the same load on the machine.
+/// The two ways of drawing take turns, so that both meet the same load on the machine.
 constexpr int turnMilliseconds = 2500;
 constexpr int turns = 4;
 constexpr double punctualSeconds = 0.0005;
@@ -42,7 +44,7 @@ double threadSeconds() {
     return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) / 1e9;
 }
 
-/// What one way of waiting for the ends of frames came to.
+/// What one way of drawing came to.
 struct Tally {
     double processor = 0;
     double waiting = 0;
@@ -60,8 +62,7 @@ struct Tally {
     }
 };
 
-/// The machine's clock, which tallies how late each frame ended and what the waiting cost. With `busy` it waits as
-/// frames did before they rested: reading the clock as fast as it can.
+/// The machine's clock, which tallies how late each frame ended and what the waiting cost.
 class PacingClock : public desktop::SystemClock {
 public:
     explicit PacingClock(double reading) : SystemClock(reading) {}
@@ -75,20 +76,25 @@ public:
 
     void spinUntil(double time) override {
         const double from = threadSeconds();
-        if (busy)
-            while (now() < time) {
-            }
-        else
-            SystemClock::spinUntil(time);
+        SystemClock::spinUntil(time);
         if (tally) {
             tally->waiting += threadSeconds() - from;
             tally->lateness.push_back(now() - time);
         }
     }
 
-    bool busy = false;
     Tally* tally = nullptr;
 };
+
+/// The emitters that draw their particles as one layer, such as the snow in the days around Christmas.
+std::vector<desktop::ParticlesItem*> layeredEmitters() {
+    std::vector<desktop::ParticlesItem*> found;
+    desktop::forEachItem(desktop::Canvas::current(), [&](QQuickItem& item) {
+        if (auto* emitter = qobject_cast<desktop::ParticlesItem*>(&item); emitter && emitter->isLayered())
+            found.push_back(emitter);
+    });
+    return found;
+}
 
 /// A game lost on its third question, one walked away from after three, and one lost after two: three whole games,
 /// played in real time so that the frames end where they would for a player.
@@ -119,7 +125,8 @@ int Measure::idle(int games, const std::string& now) {
 
     // From here on the game runs in its own frame loop, as in a player's window.
     PacingClock clock(Clock::get().now());
-    Tally resting, busy;
+    const std::vector<desktop::ParticlesItem*> layered = layeredEmitters();
+    Tally asLayer, perPicture;
     double processorFrom = 0;
     double wallFrom = 0;
     const auto take = [&](Tally* next) {
@@ -130,24 +137,26 @@ int Measure::idle(int games, const std::string& now) {
         processorFrom = processSeconds();
         wallFrom = clock.now();
         clock.tally = next;
-        clock.busy = next == &busy;
+        // Before, each particle was drawn as a picture of its own.
+        for (desktop::ParticlesItem* emitter : layered)
+            emitter->setLayered(next != &perPicture);
     };
     for (int turn = 0; turn <= turns; ++turn)
         QTimer::singleShot(settleMilliseconds + turn * turnMilliseconds, Qt::PreciseTimer, [&, turn] {
-            take(turn == turns ? nullptr : turn % 2 ? &busy : &resting);
+            take(turn == turns ? nullptr : turn % 2 ? &perPicture : &asLayer);
             if (turn == turns)
                 Application::get().quit();
         });
     dynamic_cast<desktop::Runtime&>(Application::get()).run();
-    std::cout << resting.line() << '\n' << busy.line() << std::endl;
+    std::cout << asLayer.line() << '\n' << perPicture.line() << std::endl;
     return 0;
 }
 
 namespace {
 
 /// The share of a processor that the main menu costs while nobody touches it, with the window drawn and the frames
-/// paced on the machine's clock, each time in a new process. The wait that frames ended with before they rested is
-/// measured beside it, in turns.
+/// paced on the machine's clock, each time in a new process. The snow drawn as it was before, with a picture for each
+/// flake, is measured beside it, in turns.
 void idleMenu(benchmark::State& state, int games, const char* now) {
     struct Figures {
         std::vector<double> shares;
@@ -157,7 +166,7 @@ void idleMenu(benchmark::State& state, int games, const char* now) {
         double p99 = 0;
         double latest = 0;
     };
-    Figures resting, busy;
+    Figures asLayer, perPicture;
     double load = 0;
     for (auto _ : state) {
         load = std::max(load, machineLoad());
@@ -166,7 +175,7 @@ void idleMenu(benchmark::State& state, int games, const char* now) {
         if (!child.waitForFinished(300'000) || child.exitCode() != 0)
             return state.SkipWithError("The idle menu was not measured");
         std::istringstream lines(child.readAllStandardOutput().toStdString());
-        for (Figures* figures : {&resting, &busy}) {
+        for (Figures* figures : {&asLayer, &perPicture}) {
             double share = 0, waiting = 0, punctual = 0, frames = 0, p99 = 0, latest = 0;
             lines >> share >> waiting >> punctual >> frames >> p99 >> latest;
             figures->shares.push_back(share * 100);
@@ -178,7 +187,7 @@ void idleMenu(benchmark::State& state, int games, const char* now) {
         }
     }
     state.counters["machine_load_most"] = std::max(load, machineLoad());
-    for (auto [figures, name] : {std::pair{&resting, "resting_"}, std::pair{&busy, "busy_"}}) {
+    for (auto [figures, name] : {std::pair{&asLayer, "now_"}, std::pair{&perPicture, "before_"}}) {
         const std::string prefix = name;
         std::ranges::sort(figures->shares);
         state.counters[prefix + "core_%_least"] = figures->shares.front();

@@ -25,6 +25,14 @@ void polishTree(QQuickItem& item) {
 
 } // namespace
 
+QPointF onPixelGrid(const QQuickItem& item, QPointF point) {
+    const qreal pixelsPerUnit = Canvas::current().pixelsPerUnit();
+    QPointF onCanvas = point;
+    for (const QQuickItem* above = &item; above && above != &Canvas::current(); above = above->parentItem())
+        onCanvas += above->position();
+    return point - onCanvas + QPointF((onCanvas * pixelsPerUnit).toPoint()) / pixelsPerUnit;
+}
+
 Canvas::Canvas(QQuickItem* parent) : QQuickItem(parent) {
     instance = this;
     setSize(units);

@@ -66,6 +66,10 @@ void forEachVisibleItem(QQuickItem& item, const Visit& visit) {
         forEachVisibleItem(*child, visit);
 }
 
+/// `point`, in the units of `item`, moved to where the layout alone (the positions of the item and of those it lies in,
+/// without their scales and turns) puts it on a whole pixel of the window.
+QPointF onPixelGrid(const QQuickItem& item, QPointF point);
+
 /// Does now, for what is visible of `item`, the laying out that would otherwise precede the next drawing.
 void layOut(QQuickItem& item);
 

@@ -1,15 +1,139 @@
 #include "platform/desktop/ui/ParticlesItem.h"
 
+#include "platform/desktop/ui/Canvas.h"
 #include "platform/desktop/ui/PictureItem.h"
 
+#include <QPainter>
+#include <QQuickWindow>
+#include <QSGRenderNode>
 #include <QtMath>
+#include <optional>
 
 namespace desktop {
+namespace {
+
+constexpr qreal fadeSeconds = 0.3;
+
+/// Paints the particles itself, with the painter that the software renderer hands it, as that renderer would paint
+/// each of them as a picture of its own.
+class LayerNode : public QSGRenderNode {
+public:
+    struct Flake {
+        const QImage* image;
+        QRectF place;
+        QTransform transform;
+        qreal opacity;
+    };
+
+    explicit LayerNode(QQuickWindow& window) : window(window) {}
+
+    StateFlags changedStates() const override { return {}; }
+    RenderingFlags flags() const override { return BoundedRectRendering; }
+    QRectF rect() const override { return bounds; }
+
+    void render(const RenderState* state) override {
+        auto* painter = static_cast<QPainter*>(
+            window.rendererInterface()->getResource(&window, QSGRendererInterface::PainterResource));
+        // In the window's pixels, so before any transform.
+        if (const QRegion* clip = state->clipRegion(); clip && !clip->isEmpty())
+            painter->setClipRegion(*clip, Qt::ReplaceClip);
+        painter->setRenderHint(QPainter::SmoothPixmapTransform);
+        painter->setRenderHint(QPainter::Antialiasing, false);
+        const QTransform onWindow = matrix()->toTransform();
+        for (const Flake& flake : flakes) {
+            painter->setTransform(flake.transform * onWindow);
+            painter->setOpacity(inheritedOpacity() * flake.opacity);
+            painter->drawImage(flake.place, *flake.image);
+        }
+    }
+
+    std::vector<QImage> pictures;
+    std::vector<Flake> flakes;
+    QRectF bounds;
+
+private:
+    QQuickWindow& window;
+};
+
+} // namespace
+
+class ParticlesItem::Layer : public QQuickItem {
+public:
+    explicit Layer(ParticlesItem& emitter) : QQuickItem(&emitter), emitter(emitter) { setFlag(ItemHasContents); }
+
+protected:
+    QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override {
+        auto* node = old ? static_cast<LayerNode*>(old) : new LayerNode(*window());
+        const qreal density = Canvas::current().pixelsPerUnit();
+        const bool rescaled = std::exchange(paintedDensity, density) != density;
+        if (rescaled)
+            rasters.clear();
+        while (rasters.size() < emitter.pictures.size())
+            rasters.push_back(emitter.pictures[rasters.size()]->picture(density));
+        node->pictures.resize(rasters.size());
+        for (std::size_t i = 0; i < rasters.size(); ++i)
+            node->pictures[i] = rasters[i].image;
+
+        node->flakes.clear();
+        node->bounds = {};
+        toPixels.resize(rasters.size());
+        std::vector<std::optional<QPointF>> drawn(rasters.size());
+        for (const Particle& particle : emitter.flying) {
+            const RasterItem::Raster& raster = rasters[particle.picture];
+            if (raster.image.isNull())
+                continue;
+            const PictureItem& picture = *emitter.pictures[particle.picture];
+            // As the particle's own picture would be placed, turned and scaled about its centre.
+            const QPointF centre = picture.boundingRect().center();
+            const QPointF corner = particle.place - centre;
+            QTransform transform;
+            transform.translate(particle.place.x(), particle.place.y());
+            transform.rotate(particle.angle);
+            transform.scale(particle.scale, particle.scale);
+            transform.translate(-centre.x(), -centre.y());
+            // A picture of its own is put on the pixel grid where it shows, and then moves on smoothly, also with
+            // the next particle that takes it on the frame that the last one ends.
+            QPointF& shift = drawn[particle.picture].emplace(toPixels[particle.picture] && !rescaled
+                                                                 ? *toPixels[particle.picture]
+                                                                 : onPixelGrid(emitter, corner + raster.origin) -
+                                                                       corner - raster.origin);
+            const QRectF place(raster.origin + shift, QSizeF(raster.image.size()) / density);
+            node->flakes.push_back({.image = &node->pictures[particle.picture],
+                                    .place = place,
+                                    .transform = transform,
+                                    .opacity = picture.color().alphaF() * opacityOf(particle)});
+            node->bounds |= transform.mapRect(place);
+        }
+        toPixels = std::move(drawn);
+        node->markDirty(QSGNode::DirtyMaterial);
+        return node;
+    }
+
+private:
+    ParticlesItem& emitter;
+    std::vector<RasterItem::Raster> rasters;
+    /// For each picture drawn on the last frame.
+    std::vector<std::optional<QPointF>> toPixels;
+    qreal paintedDensity = 0;
+};
 
 void ParticlesItem::play() {
     emitting = isVisible();
     elapsed = 0;
     emitted = 0;
+}
+
+void ParticlesItem::setLayered(bool layered) {
+    this->layered = layered;
+    polish();
+}
+
+bool ParticlesItem::drawsLayer() const {
+    return layered && window() && window()->rendererInterface()->graphicsApi() == QSGRendererInterface::Software;
+}
+
+qreal ParticlesItem::opacityOf(const Particle& particle) {
+    return std::min(1.0, particle.remaining / fadeSeconds);
 }
 
 void ParticlesItem::reset() {
@@ -73,17 +197,25 @@ PictureItem* ParticlesItem::makePicture(qsizetype index) {
 
 // The pictures follow only when a frame is drawn, so a simulated game pays for the arithmetic alone.
 void ParticlesItem::updatePolish() {
-    constexpr qreal fadeSeconds = 0.3;
     while (pictures.size() < taken.size())
         pictures.push_back(makePicture(std::ssize(pictures)));
+    const bool inLayer = drawsLayer();
+    if (inLayer && !layer)
+        layer = new Layer(*this);
+    if (layer) {
+        layer->setVisible(inLayer);
+        layer->update();
+    }
     for (std::size_t i = 0; i < pictures.size(); ++i)
-        pictures[i]->setVisible(taken[i]);
+        pictures[i]->setVisible(taken[i] && !inLayer);
+    if (inLayer)
+        return;
     for (const Particle& particle : flying) {
         PictureItem& picture = *pictures[particle.picture];
         picture.setPosition(particle.place - picture.boundingRect().center());
         picture.setRotation(particle.angle);
         picture.setScale(particle.scale);
-        picture.setOpacity(std::min(1.0, particle.remaining / fadeSeconds));
+        picture.setOpacity(opacityOf(particle));
     }
 }
 

@@ -29,6 +29,10 @@ class ParticlesItem : public SteppedItem {
     /// The share of its speed that a particle loses in a second.
     Q_PROPERTY(qreal drag MEMBER drag)
     Q_PROPERTY(qreal spin MEMBER spin)
+    /// Under the software renderer, draws every particle in one node of its own. The renderer then repaints one
+    /// rectangle around them all, instead of working out a region of many small ones for every node of the window on
+    /// every frame. For particles that fly all the time over a place that costs little to paint again.
+    Q_PROPERTY(bool layered READ isLayered WRITE setLayered)
 
 public:
     explicit ParticlesItem(QQuickItem* parent = nullptr) : SteppedItem(parent) {}
@@ -36,6 +40,8 @@ public:
     void play();
     void stop() { emitting = false; }
     bool isPlaying() const { return emitting || !flying.empty(); }
+    bool isLayered() const { return layered; }
+    void setLayered(bool layered);
 
 protected:
     void step(double seconds) override;
@@ -53,7 +59,11 @@ private:
         std::size_t picture;
     };
 
+    class Layer;
+
     void emitOne();
+    bool drawsLayer() const;
+    static qreal opacityOf(const Particle& particle);
     PictureItem* makePicture(qsizetype index);
     qreal between(qreal low, qreal high) { return low + (high - low) * random.generateDouble(); }
 
@@ -77,6 +87,8 @@ private:
     std::vector<Particle> flying;
     std::vector<PictureItem*> pictures;
     std::vector<bool> taken;
+    bool layered = false;
+    Layer* layer = nullptr;
     qreal elapsed = 0;
     qint64 emitted = 0;
     bool emitting = false;

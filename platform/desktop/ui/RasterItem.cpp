@@ -72,14 +72,6 @@ QImage RasterItem::blank(QSize pixels) {
     return image;
 }
 
-// By the layout alone: whatever is scaled or moved on its way somewhere is sharp once it has come to rest.
-QPointF RasterItem::onPixelGrid(QPointF point, qreal pixelsPerUnit) const {
-    QPointF onCanvas = point;
-    for (const QQuickItem* item = this; item && item != &Canvas::current(); item = item->parentItem())
-        onCanvas += item->position();
-    return point - onCanvas + QPointF((onCanvas * pixelsPerUnit).toPoint()) / pixelsPerUnit;
-}
-
 QSGNode* RasterItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     const qreal density = Canvas::current().pixelsPerUnit();
     const bool mirrored = Canvas::current().isMirrored();
@@ -107,7 +99,8 @@ QSGNode* RasterItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
         paintedMirrored = mirrored;
         stale = false;
     }
-    fader->picture->setRect({onPixelGrid(painted.topLeft(), density), painted.size()});
+    // By the layout alone: whatever is scaled or moved on its way somewhere is sharp once it has come to rest.
+    fader->picture->setRect({onPixelGrid(*this, painted.topLeft()), painted.size()});
     fader->setOpacity(tint.alphaF());
     shownTransparent = isTransparent();
     fader->show(!shownTransparent);

@@ -19,18 +19,21 @@ public:
     QColor color() const { return tint; }
     void setColor(const QColor& color);
 
-Q_SIGNALS:
-    void colorChanged();
-    /// Any other property that decides what is painted.
-    void lookChanged();
-
-protected:
     struct Raster {
         QImage image;
         /// Of the image's top left corner, in the item's units.
         QPointF origin;
     };
 
+    /// What the item shows, for one that draws it elsewhere: under the colour's alpha, which is not applied.
+    Raster picture(qreal pixelsPerUnit) { return paint(QColor(tint.rgb()), pixelsPerUnit); }
+
+Q_SIGNALS:
+    void colorChanged();
+    /// Any other property that decides what is painted.
+    void lookChanged();
+
+protected:
     explicit RasterItem(QQuickItem* parent);
 
     /// The colour's alpha is applied afterwards, so that a fade paints nothing anew.
@@ -43,7 +46,6 @@ protected:
 
 private:
     void repaint();
-    QPointF onPixelGrid(QPointF point, qreal pixelsPerUnit) const;
     bool isTransparent() const { return opacity() == 0 || tint.alpha() == 0; }
 
     QColor tint = Qt::white;

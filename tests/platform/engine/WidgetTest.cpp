@@ -1,8 +1,10 @@
 #include "platform/desktop/ui/GameWindow.h"
+#include "platform/desktop/ui/PictureItem.h"
 #include "platform/engine/Markup.h"
 #include "tests/support/Workbench.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -154,6 +156,52 @@ TEST(Widgets, APictureFadedOutShowsAgainAsItWas) {
     spot.setColor({1, 1, 1, 1});
     spot.setGroupAlpha(1);
     EXPECT_EQ(green(), 0);
+}
+
+// Drawn in one layer of their own, falling and turning particles look on every frame as they do with a picture each.
+TEST(Widgets, ParticlesInOneLayerLookAsWithAPictureEach) {
+    const auto filmed = [](const char* layered) {
+        Workbench bench(std::string(R"(Rectangle {
+            width: 1080; height: 1920; color: "#15324D"
+            Emitter {
+                objectName: "snow"; y: 300; width: 1080; height: 120; visible: true; layered: )") +
+                        layered + R"(
+                sources: ["holidays/snowflake"]; playOnEnable: true; loop: true; count: 16; duration: 1.5
+                lifetime: 1.5; particleSize: 36; speed: 90; direction: 270; spread: 40; gravity: 0; drag: 0; spin: 60
+            }
+        })");
+        std::vector<Pixels> frames;
+        for (int frame = 1; frame <= 240; ++frame) {
+            bench.frame(1.0 / 60);
+            bench.runtime.frame(true);
+            if (frame % 40 == 0)
+                frames.push_back(bench.runtime.captureScreen());
+        }
+        const auto* emitter = bench.runtime.window().contentItem()->findChild<QQuickItem*>("snow");
+        const QList<QQuickItem*> parts = emitter->childItems();
+        const auto pictures = std::ranges::count_if(parts, [](const QQuickItem* part) {
+            return part->isVisible() && qobject_cast<const desktop::PictureItem*>(part);
+        });
+        return std::pair{frames, pictures};
+    };
+    const auto [pictureEach, pictures] = filmed("false");
+    const auto [oneLayer, none] = filmed("true");
+    EXPECT_GT(pictures, 8);
+    EXPECT_EQ(none, 0);
+
+    ASSERT_EQ(pictureEach.size(), oneLayer.size());
+    for (std::size_t shot = 0; shot < oneLayer.size(); ++shot) {
+        int snowy = 0;
+        int unlike = 0;
+        for (std::size_t i = 0; i < oneLayer[shot].data.size(); ++i) {
+            const Pixels::Pixel& a = pictureEach[shot].data[i];
+            const Pixels::Pixel& b = oneLayer[shot].data[i];
+            snowy += a.r > 0x40;
+            unlike += std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) > 2;
+        }
+        EXPECT_GT(snowy, 300) << "shot " << shot;
+        EXPECT_EQ(unlike, 0) << "shot " << shot;
+    }
 }
 
 TEST(Widgets, PicturesFromOutsideAreChecked) {
