@@ -3,6 +3,7 @@
 #include "platform/desktop/ui/SceneObject.h"
 #include "tests/support/Game.h"
 
+#include <functional>
 #include <gmock/gmock.h>
 
 namespace {
@@ -226,4 +227,40 @@ TEST(Keyboard, AfterTheFirstGameNotNowAndThenTheMenusCoachMarkTakeTheKeyboard) {
     game.press(Driver::Key::Enter);
     game.waitFor("onboarding.mode.ok").wait(1);
     EXPECT_EQ(game.focused(), "onboarding.mode.ok");
+}
+
+TEST(Keyboard, ATabPressedWhileADialogOpensDoesNotStepIntoIt) {
+    struct Case {
+        const char* dialog;
+        const char* firstStop;
+        std::function<void(Game&)> open;
+    };
+    const std::vector<Case> cases{
+        {"end", "end.draw_bonus",
+         [](Game& game) {
+             pressUntilFocused(game, game.correctAnswer()).press(Driver::Key::Enter);
+             game.waitFor("after_answer.continue").wait(0.5).press(Driver::Key::Enter);
+             game.waitFor("game.answer.3").wait(1).press(Driver::Key::Back);
+             game.waitFor("walk_away.confirm").wait(1);
+             pressUntilFocused(game, "walk_away.confirm").press(Driver::Key::Enter);
+         }},
+        // Choosing a friend is what pays for the call.
+        {"friend", "friend.pick.0",
+         [](Game& game) { pressUntilFocused(game, "game.lifeline.friend").press(Driver::Key::Enter); }},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.dialog);
+        Game game({.remote = {{"enable_gems_inapp_update", true}}});
+        game.startClassic().press(Driver::Key::Tab);
+        test.open(game);
+        game.waitUntil([&] { return game.isShown(test.dialog); });
+        game.press(Driver::Key::Tab);
+        game.wait(0.05).press(Driver::Key::Enter);
+        game.wait(0.05);
+        EXPECT_TRUE(game.canTap(test.firstStop)) << "a Tab and a Return pressed as it opened chose unseen";
+
+        game.wait(1);
+        pressUntilFocused(game, test.firstStop);
+        EXPECT_TRUE(game.canTap(test.firstStop));
+    }
 }

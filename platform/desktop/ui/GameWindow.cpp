@@ -10,6 +10,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QSurfaceFormat>
+#include <limits>
 #include <malloc.h>
 
 namespace desktop {
@@ -95,6 +96,7 @@ bool GameWindow::event(QEvent* event) {
 void GameWindow::followPlay() {
     if (!keyboardInUse)
         return;
+    noteShown(Clock::get().now());
     // A control that is still coming in, as a dialog that opens does, takes the keyboard once it has come to rest.
     std::map<const ControlItem*, Placement> now;
     std::vector<ControlItem*> atRest;
@@ -146,6 +148,21 @@ ControlItem* GameWindow::successorOf(const ControlItem* gone) const {
     return takersInReach.empty() ? nullptr : takersInReach.front();
 }
 
+void GameWindow::noteShown(double arrival) {
+    std::map<const ControlItem*, double> now;
+    for (const ControlItem* control : ControlItem::all())
+        if (control->isVisible() && Reach::isUsable(*control)) {
+            const auto before = shownSince.find(control);
+            now.emplace(control, before == shownSince.end() ? arrival : before->second);
+        }
+    shownSince = std::move(now);
+}
+
+bool GameWindow::isSeen(const ControlItem& control) const {
+    const auto since = shownSince.find(&control);
+    return since != shownSince.end() && Clock::get().now() - since->second >= lookingTime;
+}
+
 std::vector<ControlItem*> GameWindow::reachableTakers() const {
     layOut(*content);
     std::vector<ControlItem*> found;
@@ -156,8 +173,12 @@ std::vector<ControlItem*> GameWindow::reachableTakers() const {
 }
 
 void GameWindow::keyPressEvent(QKeyEvent* event) {
-    if (!std::exchange(keyboardInUse, true))
+    if (!std::exchange(keyboardInUse, true)) {
         takersInReach = reachableTakers();
+        // What was there while the pointer was in use has been seen.
+        shownSince.clear();
+        noteShown(-std::numeric_limits<double>::infinity());
+    }
     if (const ControlItem* focused = controlAround(activeFocusItem()); focused && !Reach::isReachable(*focused))
         dropFocus();
     const int key = event->key();
@@ -210,6 +231,9 @@ void GameWindow::moveFocus(int direction) {
     const auto taker = std::ranges::find_if(controls, &ControlItem::takesFocus) - controls.begin();
     const auto start = taker == count ? 0 : taker;
     ControlItem& next = *controls[at == count && direction > 0 ? start : (at + direction + count) % count];
+    // With nothing to start from, the step would go into what is just coming, as a dialog that opens.
+    if (at == count && !isSeen(next))
+        return;
     Reach::reveal(next);
     next.forceActiveFocus(Qt::TabFocusReason);
 }

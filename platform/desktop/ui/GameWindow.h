@@ -45,6 +45,10 @@ private:
     void moveFocus(int direction);
     void dropFocus();
     std::vector<ControlItem*> reachableTakers() const;
+    /// Brings `shownSince` up to date, with `arrival` for the controls that have come.
+    void noteShown(double arrival);
+    /// Shown long enough to have been taken in.
+    bool isSeen(const ControlItem& control) const;
     /// The control that hands the keyboard on when `gone`, which had it, is no longer within reach.
     ControlItem* successorOf(const ControlItem* gone) const;
 
@@ -58,6 +62,8 @@ private:
     /// Where each of those within reach was in the last frame, to tell the ones that are still on their way in.
     std::map<const ControlItem*, Placement> placements;
     QPointer<ControlItem> lastFocused;
+    /// Since when each control that can be used has been shown, in real time. Only compared, never followed.
+    std::map<const ControlItem*, double> shownSince;
     /// When the keyboard last went somewhere by itself, in real time.
     double followedAt = -1e9;
 };
