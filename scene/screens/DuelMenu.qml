@@ -173,6 +173,8 @@ Item {
             Advice { key: "duel_join_text" }
             Field {
                 objectName: ".code"
+                // Typing the code is the way on; Connect waits for it.
+                takesFocus: true
                 Layout.fillWidth: true
                 implicitHeight: 162
                 centred: true

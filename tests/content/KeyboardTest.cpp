@@ -264,3 +264,19 @@ TEST(Keyboard, ATabPressedWhileADialogOpensDoesNotStepIntoIt) {
         EXPECT_TRUE(game.canTap(test.firstStop));
     }
 }
+
+TEST(Keyboard, JoiningByCodeOpensOnTheCodeAndTakesWhatIsTypedAtOnce) {
+    Game game;
+    pressUntilFocused(game, "menu.duel").press(Driver::Key::Enter);
+    game.waitFor("duel_menu.play").wait(0.5);
+    pressUntilFocused(game, "duel_menu.friend").press(Driver::Key::Enter);
+    game.waitFor("duel_menu.choose.join").wait(0.5);
+    pressUntilFocused(game, "duel_menu.choose.join").press(Driver::Key::Enter);
+    // Typed the moment the keyboard gets there.
+    for (int frames = 0; frames < 120 && game.focused() != "duel_menu.join.code"; ++frames)
+        game.wait(1.0 / 60);
+    ASSERT_EQ(game.focused(), "duel_menu.join.code") << "not left on nothing";
+    game.type("ab12");
+    EXPECT_EQ(Scene::get().node("duel_menu.join.code").object().item->property("text").toString(), "ab12")
+        << "no letter lost as the keyboard came to the field";
+}

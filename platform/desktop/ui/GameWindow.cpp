@@ -187,7 +187,10 @@ void GameWindow::keyPressEvent(QKeyEvent* event) {
             pressBack();
         return;
     }
-    if (Clock::get().now() - followedAt < lookingTime)
+    // Letters typed into a field act on nothing, so the field takes them however soon they come.
+    const bool typing = qobject_cast<const FieldItem*>(controlAround(activeFocusItem())) && !event->text().isEmpty() &&
+                        event->text().front().isPrint();
+    if (!typing && Clock::get().now() - followedAt < lookingTime)
         return;
     event->ignore();
     if (key != Qt::Key_Tab && key != Qt::Key_Backtab)
