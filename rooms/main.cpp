@@ -9,16 +9,21 @@
 
 namespace {
 
-constexpr char usage[] = R"(Usage: corvantiske-rooms [--listen HOST:PORT] [--redis URL] [--exit-when-idle SECONDS]
+constexpr char usage[] = R"(Usage: corvantiske-rooms [--listen HOST:PORT] [--redis URL]
+                         [--exit-when-idle SECONDS]
 
 Matches the players of Corvantiske duels and relays their events.
 
-  --listen HOST:PORT        where to accept WebSocket connections (127.0.0.1:7350)
+  --listen HOST:PORT        where to accept WebSocket connections
+                            (127.0.0.1:7350)
   --redis URL               share the rooms with other processes through
                             redis://[[USER]:PASSWORD@]HOST[:PORT][/DATABASE]
-  --exit-when-idle SECONDS  stop after this long without a connection
+  --exit-when-idle SECONDS  stop after this long without a connection, at most
+                            a day
+  --help                    show this text, and exit
 
-CORVANTISKE_REDIS_PASSWORD gives the password without showing it in the process list.
+CORVANTISKE_REDIS_PASSWORD gives the password without showing it in the
+process list.
 )";
 
 bool applyOption(std::string_view option, std::string_view value, rooms::Server::Settings& settings) {

@@ -3,6 +3,11 @@
 #include "tests/rooms/Players.h"
 
 #include <csignal>
+#include <cstdio>
+#include <fstream>
+#include <regex>
+#include <set>
+#include <sstream>
 #include <thread>
 
 using namespace std::chrono_literals;
@@ -36,6 +41,33 @@ TEST(RoomsProcess, RefusesATakenPortAndBadOptions) {
     EXPECT_EQ(Daemon({Daemon::roomsProgram(), "--listen", loopbackAddress(port)}).exitStatus(), 1);
     EXPECT_EQ(Daemon({Daemon::roomsProgram(), "--listen", "127.0.0.1:65536"}).exitStatus(), 2);
     EXPECT_EQ(Daemon({Daemon::roomsProgram(), "--redis"}).exitStatus(), 2);
+}
+
+TEST(RoomsProcess, ItsHelpFitsEightyColumnsAndListsTheOptionsOfTheManualPage) {
+    std::string help;
+    std::FILE* output = popen((Daemon::roomsProgram() + " --help").c_str(), "r");
+    ASSERT_NE(output, nullptr);
+    char buffer[4096];
+    for (std::size_t read; (read = std::fread(buffer, 1, sizeof buffer, output)) > 0;)
+        help.append(buffer, read);
+    EXPECT_EQ(pclose(output), 0);
+
+    std::istringstream lines(help);
+    for (std::string line; std::getline(lines, line);)
+        EXPECT_LT(line.size(), 80U) << line;
+
+    std::ostringstream manual;
+    manual << std::ifstream(CORVANTISKE_ROOMS_MANUAL).rdbuf();
+    const auto options = [](const std::string& text, const std::regex& pattern) {
+        std::set<std::string> found;
+        for (std::sregex_iterator match(text.begin(), text.end(), pattern), end; match != end; ++match)
+            found.insert((*match)[1]);
+        return found;
+    };
+    // The manual page's list: each option begins a line of its own, in bold.
+    const auto listed = options(manual.str(), std::regex(R"(\n\*(--[a-z-]+)\*)"));
+    EXPECT_THAT(listed, testing::Contains("--help"));
+    EXPECT_EQ(options(help, std::regex(R"(\n  (--[a-z-]+))")), listed);
 }
 
 TEST(RedisAddress, ReadsEveryFormOfTheUrl) {
