@@ -125,11 +125,15 @@ fs::path folderOfThisProgram() {
     return fs::read_symlink("/proc/self/exe", error).parent_path();
 }
 
+fs::path installedAssets(const fs::path& prefix) {
+    return prefix / "share/corvantiske/assets";
+}
+
 /// The assets installed beside the program or, failing that, those of the source tree that it was built in.
 fs::path findAssets() {
     std::error_code error;
     const fs::path programFolder = folderOfThisProgram();
-    fs::path installed = programFolder.parent_path() / "share/corvantiske/assets";
+    fs::path installed = installedAssets(programFolder.parent_path());
     if (fs::is_directory(installed, error))
         return installed;
     for (fs::path folder = programFolder; folder.has_relative_path(); folder = folder.parent_path())
@@ -211,7 +215,18 @@ void Options::fillDefaults() {
     settle(assetsDir, findAssets());
     settle(sceneFile, fs::path(findAssets()).parent_path() / "scene/Main.qml");
     settle(roomsService, findRoomsService());
-    settle(deploymentFile, fs::path(assetsDir) / "deployment.json");
+    settle(deploymentFile, defaultDeployment(assetsDir, folderOfThisProgram()));
+}
+
+std::string Options::defaultDeployment(const std::string& assetsDir, const std::string& programFolder) {
+    const auto withoutSlash = [](fs::path path) {
+        path = path.lexically_normal();
+        return path.has_filename() ? path : path.parent_path();
+    };
+    const fs::path prefix = withoutSlash(programFolder).parent_path();
+    if (withoutSlash(assetsDir) != installedAssets(prefix))
+        return fs::path(assetsDir) / "deployment.json";
+    return (prefix == "/usr" ? fs::path("/etc") : prefix / "etc") / "corvantiske/deployment.json";
 }
 
 std::vector<std::string> Options::startArguments() const {

@@ -43,6 +43,9 @@ struct Options {
 
     /// Gives every folder and file that is still empty its usual place.
     void fillDefaults();
+    /// The deployment file that goes with these assets: for those installed beside a program in `programFolder`, the
+    /// site's own in /etc (in PREFIX/etc for a prefix other than /usr); for any others, the one among them.
+    static std::string defaultDeployment(const std::string& assetsDir, const std::string& programFolder);
 
     Launch::Intent intent() const { return {link, notification, extras}; }
     /// The arguments that start the game on the same profile, files and notification.

@@ -67,3 +67,22 @@ TEST(Options, TheUsageFitsATerminalOfEightyColumns) {
     };
     EXPECT_EXIT(Options::parseOrExit(2, argv), testing::ExitedWithCode(2), testing::Truly(fits));
 }
+
+TEST(Options, TheInstalledGameReadsTheSiteSettings) {
+    const struct {
+        std::string assets, programFolder, deployment;
+    } cases[] = {
+        {"/usr/share/corvantiske/assets", "/usr/games", "/etc/corvantiske/deployment.json"},
+        {"/usr/share/corvantiske/assets/", "/usr/games", "/etc/corvantiske/deployment.json"},
+        {"/usr/local/share/corvantiske/assets", "/usr/local/games", "/usr/local/etc/corvantiske/deployment.json"},
+        // Assets of one's own bring their own settings, as the build tree's do.
+        {"/home/ann/assets", "/usr/games", "/home/ann/assets/deployment.json"},
+        {"/src/assets", "/src/build/bin", "/src/assets/deployment.json"},
+    };
+    for (const auto& [assets, programFolder, deployment] : cases)
+        EXPECT_EQ(Options::defaultDeployment(assets, programFolder), deployment) << assets;
+
+    const Options built = Options::parse({});
+    EXPECT_EQ(built.deploymentFile, built.assetsDir + "/deployment.json");
+    EXPECT_EQ(Options::parse({"--deployment", "/site.json"}).deploymentFile, "/site.json");
+}
