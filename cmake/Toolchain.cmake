@@ -4,6 +4,9 @@ set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
 set(CMAKE_CXX_EXTENSIONS OFF)
 set(CMAKE_POSITION_INDEPENDENT_CODE ON)
+# Programs are linked with -pie too, as the compiler does by itself on Debian, so that checkers of the flags see it.
+include(CheckPIESupported)
+check_pie_supported()
 set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 
@@ -14,10 +17,28 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     add_compile_options(-Wno-restrict)
 endif()
 
+# The release build compiles with the flags of a Debian package build, hardening and debugging information included,
+# so that the package build in debian/ finds all its objects in the compiler cache.
+if(CORVANTISKE_DEBIAN_FLAGS)
+    foreach(flags CXXFLAGS CPPFLAGS LDFLAGS)
+        execute_process(COMMAND env DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get ${flags}
+            WORKING_DIRECTORY ${PROJECT_SOURCE_DIR} OUTPUT_VARIABLE ${flags} OUTPUT_STRIP_TRAILING_WHITESPACE
+            COMMAND_ERROR_IS_FATAL ANY)
+    endforeach()
+    # As debhelper gives them to CMake.
+    set(CMAKE_CXX_FLAGS_RELEASE "${CXXFLAGS} ${CPPFLAGS}")
+    set(CMAKE_EXE_LINKER_FLAGS_RELEASE "${LDFLAGS}")
+endif()
+# Debugging information names the build folder build/, wherever it lies, so that builds in other folders give the
+# same objects.
+add_compile_options(-ffile-prefix-map=${PROJECT_BINARY_DIR}=./build)
+
 find_program(CCACHE ccache)
 if(CCACHE)
-    # Paths relative to the checkout let several checkouts share one cache.
-    set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 ${CCACHE})
+    # Paths relative to the checkout let several checkouts share one cache. The maps of file names differ from one
+    # checkout to another, but not what they make of the names.
+    set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1
+        CCACHE_IGNOREOPTIONS=-ffile-prefix-map=* ${CCACHE})
 endif()
 
 find_program(MOLD mold)

@@ -15,13 +15,19 @@ install_missing() {
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2
 }
 
-# build PRESET [TARGET...], with as many jobs as the memory bears: one compiler can take a gigabyte.
-build() {
-    local preset=$1 gigabytes jobs
-    shift
+# As many compiler jobs as the memory bears: one compiler can take a gigabyte.
+jobs() {
+    local gigabytes jobs
     gigabytes=$(awk '/^MemTotal:/ { print int($2 / 1048576) }' /proc/meminfo)
     jobs=$(nproc)
     ((jobs <= gigabytes)) || jobs=$((gigabytes > 0 ? gigabytes : 1))
+    echo "$jobs"
+}
+
+# build PRESET [TARGET...]
+build() {
+    local preset=$1
+    shift
     cmake --preset "$preset" --log-level=WARNING >/dev/null
-    cmake --build --preset "$preset" --parallel "$jobs" ${1:+--target "$@"} >&2
+    cmake --build --preset "$preset" --parallel "$(jobs)" ${1:+--target "$@"} >&2
 }
