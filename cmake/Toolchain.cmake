@@ -29,9 +29,11 @@ if(CORVANTISKE_DEBIAN_FLAGS)
     set(CMAKE_CXX_FLAGS_RELEASE "${CXXFLAGS} ${CPPFLAGS}")
     set(CMAKE_EXE_LINKER_FLAGS_RELEASE "${LDFLAGS}")
 endif()
-# Debugging information names the build folder build/, wherever it lies, so that builds in other folders give the
-# same objects.
-add_compile_options(-ffile-prefix-map=${PROJECT_BINARY_DIR}=./build)
+# Debugging information and __FILE__ name the build folder ./build, and the files as seen from there, whichever folders
+# the sources and the build lie in: ../app/x.cpp, and rooms/x.inc for one that the build made. The compiler cache names
+# them so too, so that a build gives the same files with it or without it. The last map that fits a name is the one used.
+add_compile_options(-ffile-prefix-map=${PROJECT_SOURCE_DIR}/=../ -ffile-prefix-map=${PROJECT_BINARY_DIR}=./build
+    -ffile-prefix-map=${PROJECT_BINARY_DIR}/=)
 
 find_program(CCACHE ccache)
 if(CCACHE)
