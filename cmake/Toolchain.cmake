@@ -25,9 +25,10 @@ if(CORVANTISKE_DEBIAN_FLAGS)
             WORKING_DIRECTORY ${PROJECT_SOURCE_DIR} OUTPUT_VARIABLE ${flags} OUTPUT_STRIP_TRAILING_WHITESPACE
             COMMAND_ERROR_IS_FATAL ANY)
     endforeach()
-    # As debhelper gives them to CMake.
+    # As debhelper gives them to CMake. The objects keep their debugging information for the package build, but the
+    # release programs leave it out, which keeps them small and their links quick.
     set(CMAKE_CXX_FLAGS_RELEASE "${CXXFLAGS} ${CPPFLAGS}")
-    set(CMAKE_EXE_LINKER_FLAGS_RELEASE "${LDFLAGS}")
+    set(CMAKE_EXE_LINKER_FLAGS_RELEASE "${LDFLAGS} -Wl,--strip-debug")
 endif()
 # Debugging information and __FILE__ name the build folder ./build, and the files as seen from there, whichever folders
 # the sources and the build lie in: ../app/x.cpp, and rooms/x.inc for one that the build made. The compiler cache names
