@@ -1,6 +1,5 @@
 #include "platform/desktop/SystemClock.h"
 
-#include <algorithm>
 #include <ctime>
 #include <sys/prctl.h>
 #include <thread>
@@ -9,8 +8,6 @@ namespace desktop {
 namespace {
 
 using Steady = std::chrono::steady_clock;
-
-constexpr auto restAtMost = std::chrono::microseconds(500);
 
 // The steady clock reads CLOCK_MONOTONIC, so its time points are deadlines for that clock as they stand.
 void restUntil(Steady::time_point deadline) {
@@ -39,8 +36,8 @@ void SystemClock::sleep(int milliseconds) {
 void SystemClock::spinUntil(double time) {
     const Steady::time_point end =
         start + std::chrono::duration_cast<Steady::duration>(std::chrono::duration<double>(time));
-    for (Steady::time_point reading = Steady::now(); reading < end; reading = Steady::now())
-        restUntil(std::min(end, reading + restAtMost));
+    while (Steady::now() < end)
+        restUntil(end);
 }
 
 } // namespace desktop

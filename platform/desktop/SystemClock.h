@@ -14,8 +14,8 @@ public:
 
     double now() const override;
     void sleep(int milliseconds) override;
-    /// Between two readings the processor rests until a deadline at most a fraction of a millisecond away, and the
-    /// last deadline is `time` itself: the wait ends as punctually as a busy one, at a small share of its cost.
+    /// Between two readings the processor rests until `time` itself, on the clock that it reads: the wait ends as
+    /// punctually as a busy one, at a small share of its cost.
     void spinUntil(double time) override;
 
 private:

@@ -18,10 +18,11 @@ namespace {
 
 // What a start or a game leaves to finish, such as the last texts to paint, is over by then.
 constexpr int settleMilliseconds = 5000;
-/// The two ways of drawing take turns, so that both meet the same load on the machine.
+/// The two ways of drawing and waiting take turns, so that both meet the same load on the machine.
 constexpr int turnMilliseconds = 2500;
 constexpr int turns = 4;
 constexpr double punctualSeconds = 0.0005;
+constexpr double steppedRestSeconds = 0.0005;
 
 double processSeconds() {
     rusage usage{};
@@ -44,7 +45,7 @@ double threadSeconds() {
     return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) / 1e9;
 }
 
-/// What one way of drawing came to.
+/// What one way of drawing and waiting came to.
 struct Tally {
     double processor = 0;
     double waiting = 0;
@@ -76,7 +77,11 @@ public:
 
     void spinUntil(double time) override {
         const double from = threadSeconds();
-        SystemClock::spinUntil(time);
+        if (stepped)
+            for (double reading = now(); reading < time; reading = now())
+                SystemClock::spinUntil(std::min(time, reading + steppedRestSeconds));
+        else
+            SystemClock::spinUntil(time);
         if (tally) {
             tally->waiting += threadSeconds() - from;
             tally->lateness.push_back(now() - time);
@@ -84,6 +89,8 @@ public:
     }
 
     Tally* tally = nullptr;
+    /// As frames waited before: waking every half millisecond to read the clock, rather than resting to the end.
+    bool stepped = false;
 };
 
 /// The emitters that draw their particles as one layer, such as the snow in the days around Christmas.
@@ -126,7 +133,7 @@ int Measure::idle(int games, const std::string& now) {
     // From here on the game runs in its own frame loop, as in a player's window.
     PacingClock clock(Clock::get().now());
     const std::vector<desktop::ParticlesItem*> layered = layeredEmitters();
-    Tally asLayer, perPicture;
+    Tally asNow, asBefore;
     double processorFrom = 0;
     double wallFrom = 0;
     const auto take = [&](Tally* next) {
@@ -137,26 +144,27 @@ int Measure::idle(int games, const std::string& now) {
         processorFrom = processSeconds();
         wallFrom = clock.now();
         clock.tally = next;
-        // Before, each particle was drawn as a picture of its own.
+        // Before, each particle was drawn as a picture of its own, and the wait woke often.
+        clock.stepped = next == &asBefore;
         for (desktop::ParticlesItem* emitter : layered)
-            emitter->setLayered(next != &perPicture);
+            emitter->setLayered(next != &asBefore);
     };
     for (int turn = 0; turn <= turns; ++turn)
         QTimer::singleShot(settleMilliseconds + turn * turnMilliseconds, Qt::PreciseTimer, [&, turn] {
-            take(turn == turns ? nullptr : turn % 2 ? &perPicture : &asLayer);
+            take(turn == turns ? nullptr : turn % 2 ? &asBefore : &asNow);
             if (turn == turns)
                 Application::get().quit();
         });
     dynamic_cast<desktop::Runtime&>(Application::get()).run();
-    std::cout << asLayer.line() << '\n' << perPicture.line() << std::endl;
+    std::cout << asNow.line() << '\n' << asBefore.line() << std::endl;
     return 0;
 }
 
 namespace {
 
 /// The share of a processor that the main menu costs while nobody touches it, with the window drawn and the frames
-/// paced on the machine's clock, each time in a new process. The snow drawn as it was before, with a picture for each
-/// flake, is measured beside it, in turns.
+/// paced on the machine's clock, each time in a new process. The menu as it was before, with a picture for each
+/// snowflake and a wait that woke every half millisecond, is measured beside it, in turns.
 void idleMenu(benchmark::State& state, int games, const char* now) {
     struct Figures {
         std::vector<double> shares;
@@ -166,7 +174,7 @@ void idleMenu(benchmark::State& state, int games, const char* now) {
         double p99 = 0;
         double latest = 0;
     };
-    Figures asLayer, perPicture;
+    Figures asNow, asBefore;
     double load = 0;
     for (auto _ : state) {
         load = std::max(load, machineLoad());
@@ -175,7 +183,7 @@ void idleMenu(benchmark::State& state, int games, const char* now) {
         if (!child.waitForFinished(300'000) || child.exitCode() != 0)
             return state.SkipWithError("The idle menu was not measured");
         std::istringstream lines(child.readAllStandardOutput().toStdString());
-        for (Figures* figures : {&asLayer, &perPicture}) {
+        for (Figures* figures : {&asNow, &asBefore}) {
             double share = 0, waiting = 0, punctual = 0, frames = 0, p99 = 0, latest = 0;
             lines >> share >> waiting >> punctual >> frames >> p99 >> latest;
             figures->shares.push_back(share * 100);
@@ -187,7 +195,7 @@ void idleMenu(benchmark::State& state, int games, const char* now) {
         }
     }
     state.counters["machine_load_most"] = std::max(load, machineLoad());
-    for (auto [figures, name] : {std::pair{&asLayer, "now_"}, std::pair{&perPicture, "before_"}}) {
+    for (auto [figures, name] : {std::pair{&asNow, "now_"}, std::pair{&asBefore, "before_"}}) {
         const std::string prefix = name;
         std::ranges::sort(figures->shares);
         state.counters[prefix + "core_%_least"] = figures->shares.front();

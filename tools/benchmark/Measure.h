@@ -18,9 +18,10 @@ void reportFrames(benchmark::State& state, std::vector<double> milliseconds);
 int probe(const std::string& kind, const std::string& folder);
 
 /// The run of a child process that the idle main menu is measured in, on the calendar's `now`, after `games` whole
-/// games (0 or 3). Writes a line for the snow drawn as one layer and one for a picture for each flake: the share of a
-/// processor, the share spent waiting for the ends of frames, the number of frames that ended within half a millisecond
-/// of their plan, the number of frames, and the 99th percentile and the most that they ended late, in milliseconds.
+/// games (0 or 3). Writes a line for the menu as it is drawn and paced now and one for how it was before (a picture for
+/// each snowflake, and a wait that woke every half millisecond): the share of a processor, the share spent waiting for
+/// the ends of frames, the number of frames that ended within half a millisecond of their plan, the number of frames,
+/// and the 99th percentile and the most that they ended late, in milliseconds.
 int idle(int games, const std::string& now);
 
 /// Takes every way on from the end of a game until the main menu takes taps.
