@@ -2,6 +2,7 @@
 #include "platform/desktop/SystemClock.h"
 #include "platform/desktop/ui/Canvas.h"
 #include "platform/desktop/ui/ParticlesItem.h"
+#include "platform/desktop/ui/RasterItem.h"
 #include "tests/support/Game.h"
 #include "tools/benchmark/Measure.h"
 
@@ -21,6 +22,8 @@ constexpr int settleMilliseconds = 5000;
 /// The two ways of drawing and waiting take turns, so that both meet the same load on the machine.
 constexpr int turnMilliseconds = 2500;
 constexpr int turns = 4;
+/// A turn is counted from when the window has been drawn anew for its way of drawing.
+constexpr int changeMilliseconds = 500;
 constexpr double punctualSeconds = 0.0005;
 constexpr double steppedRestSeconds = 0.0005;
 
@@ -136,7 +139,7 @@ int Measure::idle(int games, const std::string& now) {
     Tally asNow, asBefore;
     double processorFrom = 0;
     double wallFrom = 0;
-    const auto take = [&](Tally* next) {
+    const auto count = [&](Tally* next) {
         if (Tally* last = clock.tally) {
             last->processor += processSeconds() - processorFrom;
             last->wall += clock.now() - wallFrom;
@@ -144,17 +147,27 @@ int Measure::idle(int games, const std::string& now) {
         processorFrom = processSeconds();
         wallFrom = clock.now();
         clock.tally = next;
-        // Before, each particle was drawn as a picture of its own, and the wait woke often.
-        clock.stepped = next == &asBefore;
-        for (desktop::ParticlesItem* emitter : layered)
-            emitter->setLayered(next != &asBefore);
     };
-    for (int turn = 0; turn <= turns; ++turn)
-        QTimer::singleShot(settleMilliseconds + turn * turnMilliseconds, Qt::PreciseTimer, [&, turn] {
-            take(turn == turns ? nullptr : turn % 2 ? &asBefore : &asNow);
-            if (turn == turns)
-                Application::get().quit();
+    const auto drawAs = [&](const Tally* way) {
+        // Before, each particle was drawn as a picture of its own, every picture was filtered as if it were scaled, and
+        // the wait woke often.
+        clock.stepped = way == &asBefore;
+        for (desktop::ParticlesItem* emitter : layered)
+            emitter->setLayered(way != &asBefore);
+        desktop::RasterItem::setCopiedOntoPixels(way != &asBefore);
+    };
+    for (int turn = 0; turn <= turns; ++turn) {
+        Tally* way = turn == turns ? nullptr : turn % 2 ? &asBefore : &asNow;
+        const int from = settleMilliseconds + turn * turnMilliseconds;
+        QTimer::singleShot(from, Qt::PreciseTimer, [&, way] {
+            count(nullptr);
+            if (!way)
+                return Application::get().quit();
+            drawAs(way);
         });
+        if (way)
+            QTimer::singleShot(from + changeMilliseconds, Qt::PreciseTimer, [&, way] { count(way); });
+    }
     dynamic_cast<desktop::Runtime&>(Application::get()).run();
     std::cout << asNow.line() << '\n' << asBefore.line() << std::endl;
     return 0;
@@ -164,7 +177,8 @@ namespace {
 
 /// The share of a processor that the main menu costs while nobody touches it, with the window drawn and the frames
 /// paced on the machine's clock, each time in a new process. The menu as it was before, with a picture for each
-/// snowflake and a wait that woke every half millisecond, is measured beside it, in turns.
+/// snowflake, every picture filtered as if it were scaled, and a wait that woke every half millisecond, is measured
+/// beside it, in turns.
 void idleMenu(benchmark::State& state, int games, const char* now) {
     struct Figures {
         std::vector<double> shares;

@@ -16,6 +16,11 @@ public:
     /// dialog full of pictures then fills in while it opens, instead of holding up its first frame.
     static void paintUntil(QDeadlineTimer deadline);
 
+    /// Under the software renderer, whether a picture that lies one to one on the window's pixels is copied onto them,
+    /// as it is unless this says otherwise, or drawn as that renderer draws a picture of its own, which filters it as
+    /// if it were scaled. Both come to the same pixels; the second is kept for comparing the two.
+    static void setCopiedOntoPixels(bool copied);
+
     QColor color() const { return tint; }
     void setColor(const QColor& color);
 

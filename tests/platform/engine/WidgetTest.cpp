@@ -1,9 +1,12 @@
 #include "platform/desktop/ui/GameWindow.h"
 #include "platform/desktop/ui/PictureItem.h"
+#include "platform/desktop/ui/RasterItem.h"
 #include "platform/engine/Markup.h"
 #include "tests/support/Workbench.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <algorithm>
 #include <gtest/gtest.h>
 
@@ -201,6 +204,68 @@ TEST(Widgets, ParticlesInOneLayerLookAsWithAPictureEach) {
         }
         EXPECT_GT(snowy, 300) << "shot " << shot;
         EXPECT_EQ(unlike, 0) << "shot " << shot;
+    }
+}
+
+// Under the software renderer a picture at rest is copied onto the window's pixels, where the renderer itself would
+// filter it as if it were scaled: the window looks the same either way, and as drawn frame by frame, only where
+// something changed, as painted whole. Pictures that move, grow, turn, fade, or move inside a clip are among them.
+TEST(Widgets, PicturesCopiedOntoThePixelsLookAsTheRenderersOwn) {
+    const auto filmed = [](bool copied) {
+        desktop::RasterItem::setCopiedOntoPixels(copied);
+        Workbench bench(R"(Rectangle {
+            width: 1080; height: 1920; color: "#15324D"
+            Picture { x: -156; y: -54; width: 720; height: 720; source: "items/glow"; color: Qt.alpha("gold", 0.26) }
+            Picture { x: 48; y: 150; width: 312; height: 312; source: "mascot/host"; opacity: 0.7 }
+            Picture { objectName: "drifting"; x: 600; y: 200; width: 96; height: 96; source: "items/gem" }
+            Picture { x: 500; y: 900; width: 200; height: 200; scale: 1.37; source: "items/gem" }
+            Picture { x: 100; y: 900; width: 200; height: 200; rotation: 30; source: "items/gem" }
+            Item {
+                x: 41; y: 1301; width: 501; height: 299; clip: true
+                Picture { x: 40; y: -100; width: 720; height: 500; source: "items/glow" }
+                Picture { objectName: "reel"; x: 100; width: 200; height: 200; source: "items/gem" }
+            }
+            Rectangle { objectName: "spot"; width: 60; height: 60; color: "white" }
+        })");
+        QQuickWindow& window = bench.runtime.window();
+        const auto named = [&](const char* name) { return window.contentItem()->findChild<QQuickItem*>(name); };
+        // What the window shows, and the same painted whole.
+        std::vector<std::pair<QImage, QImage>> frames;
+        for (int frame = 0; frame < 48; ++frame) {
+            named("spot")->setPosition({40.0 + frame * 21, 100.0 + frame * 31});
+            named("drifting")->setX(600 + frame * 0.37);
+            named("reel")->setY(frame % 2 ? -150 + frame * 17 : -150 + frame * 16.5);
+            bench.runtime.frame(true);
+            if (frame % 8 == 7) {
+                QImage shown = QGuiApplication::primaryScreen()->grabWindow(window.winId()).toImage();
+                frames.emplace_back(std::move(shown), window.grabWindow());
+            }
+        }
+        desktop::RasterItem::setCopiedOntoPixels(true);
+        return frames;
+    };
+    const auto unlike = [](const QImage& a, const QImage& b) {
+        const QImage left = a.convertToFormat(QImage::Format_RGB32);
+        const QImage right = b.convertToFormat(QImage::Format_RGB32);
+        if (left.size() != right.size())
+            return -1;
+        int count = 0;
+        for (int y = 0; y < left.height(); ++y)
+            for (int x = 0; x < left.width(); ++x) {
+                const QRgb p = left.pixel(x, y);
+                const QRgb q = right.pixel(x, y);
+                count += std::max({std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                                   std::abs(qBlue(p) - qBlue(q))}) > 1;
+            }
+        return count;
+    };
+    const auto renderers = filmed(false);
+    const auto copied = filmed(true);
+    ASSERT_EQ(copied.size(), renderers.size());
+    for (std::size_t shot = 0; shot < copied.size(); ++shot) {
+        EXPECT_EQ(unlike(copied[shot].second, renderers[shot].second), 0) << "shot " << shot;
+        EXPECT_EQ(unlike(copied[shot].first, copied[shot].second), 0) << "shot " << shot;
+        EXPECT_EQ(unlike(renderers[shot].first, renderers[shot].second), 0) << "shot " << shot;
     }
 }
 
