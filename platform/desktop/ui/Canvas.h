@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QQuickItem>
+#include <utility>
 
 namespace desktop {
 
@@ -28,6 +29,11 @@ public:
     qreal overscanX() const { return x() / scale() + 2; }
     qreal overscanY() const { return y() / scale() + 2; }
     bool isMirrored() const { return mirrored; }
+    /// As writing `time` does, without looking the property up by its name on every frame.
+    void setTime(qreal seconds) {
+        if (std::exchange(time, seconds) != seconds)
+            Q_EMIT timeChanged();
+    }
 
     /// Scrolls the named objects into view, and gives the rectangle around them all with a margin.
     Q_INVOKABLE QRectF bringIntoView(const QStringList& names, qreal margin);

@@ -73,7 +73,7 @@ GameWindow::GameWindow() : content(new Canvas(contentItem())) {
 
 void GameWindow::drawFrame() {
     content->fitInto(size(), effectiveDevicePixelRatio());
-    content->setProperty("time", Time::now());
+    content->setTime(Time::now());
     QEvent request(QEvent::UpdateRequest);
     drawing = true;
     QCoreApplication::sendEvent(this, &request);

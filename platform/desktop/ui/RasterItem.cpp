@@ -9,6 +9,7 @@
 #include <QSGImageNode>
 #include <QSGRenderNode>
 #include <QSGRendererInterface>
+#include <QVarLengthArray>
 #include <cmath>
 #include <memory>
 #include <optional>
@@ -23,18 +24,25 @@ std::vector<QPointer<RasterItem>> waiting;
 /// Where the clips above `node` let it paint, in the window's pixels: the software renderer leaves a rectangular clip
 /// out of the region that it hands a node that paints itself.
 std::optional<QRectF> clipOf(const QSGNode& node) {
-    std::vector<const QSGNode*> above;
+    // Each clip met on the way to the root, with the transforms above it met so far. Most pictures have none.
+    struct Met {
+        QRectF rect;
+        QTransform onWindow;
+    };
+    QVarLengthArray<Met, 4> clips;
     for (const QSGNode* parent = node.parent(); parent; parent = parent->parent())
-        above.push_back(parent);
-    QTransform onWindow;
-    std::optional<QRectF> clip;
-    for (auto parent = above.rbegin(); parent != above.rend(); ++parent)
-        if ((*parent)->type() == QSGNode::TransformNodeType) {
-            onWindow = static_cast<const QSGTransformNode*>(*parent)->matrix().toTransform() * onWindow;
-        } else if ((*parent)->type() == QSGNode::ClipNodeType) {
-            const QRectF rect = onWindow.mapRect(static_cast<const QSGClipNode*>(*parent)->clipRect());
-            clip = clip ? *clip & rect : rect;
+        if (parent->type() == QSGNode::ClipNodeType) {
+            clips.append({static_cast<const QSGClipNode*>(parent)->clipRect(), {}});
+        } else if (parent->type() == QSGNode::TransformNodeType && !clips.isEmpty()) {
+            const QTransform step = static_cast<const QSGTransformNode*>(parent)->matrix().toTransform();
+            for (Met& clip : clips)
+                clip.onWindow *= step;
         }
+    std::optional<QRectF> clip;
+    for (const Met& met : clips) {
+        const QRectF rect = met.onWindow.mapRect(met.rect);
+        clip = clip ? *clip & rect : rect;
+    }
     return clip;
 }
 
@@ -65,8 +73,8 @@ public:
             return;
         auto* painter = static_cast<QPainter*>(
             window.rendererInterface()->getResource(&window, QSGRendererInterface::PainterResource));
-        painter->setOpacity(inheritedOpacity() * alpha);
-        painter->setRenderHint(QPainter::Antialiasing, false);
+        const qreal opacity = inheritedOpacity() * alpha;
+        painter->setOpacity(opacity);
         const QTransform onWindow = matrix()->toTransform();
         const QRectF target = onWindow.mapRect(bounds);
         const QPoint corner = target.topLeft().toPoint();
@@ -85,29 +93,61 @@ public:
             if (clip)
                 painter->setClipRegion(*clip, Qt::ReplaceClip);
             painter->setTransform(onWindow);
+            painter->setRenderHint(QPainter::Antialiasing, false);
             painter->setRenderHint(QPainter::SmoothPixmapTransform);
             painter->drawImage(bounds, image);
             return;
         }
-        painter->setTransform({});
-        painter->setRenderHint(QPainter::SmoothPixmapTransform, false);
+        // The renderer hands each node a painter of its own state, in the window's pixels and unclipped.
+        if (!painter->transform().isIdentity())
+            painter->setTransform({});
+        const QImage& copied = fadedBy(opacity);
+        if (&copied != &image)
+            painter->setOpacity(1);
         if (!clip)
-            return painter->drawImage(corner, image);
+            return painter->drawImage(corner, copied);
         // A copy is quick only within one rectangle.
-        const QRect placed(corner, image.size());
+        const QRect placed(corner, copied.size());
         for (const QRect& part : *clip)
-            if (part.intersects(placed)) {
+            if (part.contains(placed)) {
+                return painter->drawImage(corner, copied);
+            } else if (part.intersects(placed)) {
                 painter->setClipRect(part, Qt::ReplaceClip);
-                painter->drawImage(corner, image);
+                painter->drawImage(corner, copied);
             }
     }
 
     QImage image;
 
 private:
+    /// The picture under `opacity`. A fade that has held since the last frame is put into a copy of the picture once:
+    /// copying that on every frame costs less than fading each pixel anew, and comes to the same pixels.
+    const QImage& fadedBy(qreal opacity) {
+        const bool held = std::exchange(lastOpacity, opacity) == opacity;
+        if (opacity >= 1 || !held) {
+            faded = {};
+            return image;
+        }
+        if (faded.isNull() || fadedFrom != image.cacheKey()) {
+            faded = QImage(image.size(), QImage::Format_ARGB32_Premultiplied);
+            faded.fill(Qt::transparent);
+            QPainter fading(&faded);
+            fading.setOpacity(opacity);
+            fading.drawImage(faded.rect(), image);
+            fading.end();
+            faded.setDevicePixelRatio(image.devicePixelRatio());
+            fadedFrom = image.cacheKey();
+        }
+        return faded;
+    }
+
     QQuickWindow& window;
     QRectF bounds;
     qreal alpha = 1;
+    /// The picture under the opacity it was last painted with, once that has held.
+    QImage faded;
+    qint64 fadedFrom = 0;
+    qreal lastOpacity = -1;
 };
 
 /// The item's picture as a texture under the fade of its colour, for renderers other than the software one. While the

@@ -209,7 +209,8 @@ TEST(Widgets, ParticlesInOneLayerLookAsWithAPictureEach) {
 
 // Under the software renderer a picture at rest is copied onto the window's pixels, where the renderer itself would
 // filter it as if it were scaled: the window looks the same either way, and as drawn frame by frame, only where
-// something changed, as painted whole. Pictures that move, grow, turn, fade, or move inside a clip are among them.
+// something changed, as painted whole. Pictures that move, grow, turn, fade, or move inside a clip are among them, and
+// fades that hold, change and hold again.
 TEST(Widgets, PicturesCopiedOntoThePixelsLookAsTheRenderersOwn) {
     const auto filmed = [](bool copied) {
         desktop::RasterItem::setCopiedOntoPixels(copied);
@@ -217,6 +218,7 @@ TEST(Widgets, PicturesCopiedOntoThePixelsLookAsTheRenderersOwn) {
             width: 1080; height: 1920; color: "#15324D"
             Picture { x: -156; y: -54; width: 720; height: 720; source: "items/glow"; color: Qt.alpha("gold", 0.26) }
             Picture { x: 48; y: 150; width: 312; height: 312; source: "mascot/host"; opacity: 0.7 }
+            Picture { objectName: "fading"; x: 560; y: 170; width: 160; height: 160; source: "items/coin"; opacity: 0.7 }
             Picture { objectName: "drifting"; x: 600; y: 200; width: 96; height: 96; source: "items/gem" }
             Picture { x: 500; y: 900; width: 200; height: 200; scale: 1.37; source: "items/gem" }
             Picture { x: 100; y: 900; width: 200; height: 200; rotation: 30; source: "items/gem" }
@@ -235,6 +237,8 @@ TEST(Widgets, PicturesCopiedOntoThePixelsLookAsTheRenderersOwn) {
             named("spot")->setPosition({40.0 + frame * 21, 100.0 + frame * 31});
             named("drifting")->setX(600 + frame * 0.37);
             named("reel")->setY(frame % 2 ? -150 + frame * 17 : -150 + frame * 16.5);
+            // A fade that holds, changes and holds again, under a picture that moves on every frame.
+            named("fading")->setOpacity(frame < 20 ? 0.7 : frame < 36 ? 0.4 : 0.55);
             bench.runtime.frame(true);
             if (frame % 8 == 7) {
                 QImage shown = QGuiApplication::primaryScreen()->grabWindow(window.winId()).toImage();
