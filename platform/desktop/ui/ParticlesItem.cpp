@@ -13,13 +13,15 @@ namespace desktop {
 namespace {
 
 constexpr qreal fadeSeconds = 0.3;
+/// How often a layer is drawn anew: often enough for things that drift, and on every other frame at 60 a second.
+constexpr qreal layerSeconds = 1.0 / 30;
 
 /// Paints the particles itself, with the painter that the software renderer hands it, as that renderer would paint
 /// each of them as a picture of its own.
 class LayerNode : public QSGRenderNode {
 public:
     struct Flake {
-        const QImage* image;
+        std::size_t picture;
         QRectF place;
         QTransform transform;
         qreal opacity;
@@ -43,7 +45,7 @@ public:
         for (const Flake& flake : flakes) {
             painter->setTransform(flake.transform * onWindow);
             painter->setOpacity(inheritedOpacity() * flake.opacity);
-            painter->drawImage(flake.place, *flake.image);
+            painter->drawImage(flake.place, pictures[flake.picture]);
         }
     }
 
@@ -61,21 +63,18 @@ class ParticlesItem::Layer : public QQuickItem {
 public:
     explicit Layer(ParticlesItem& emitter) : QQuickItem(&emitter), emitter(emitter) { setFlag(ItemHasContents); }
 
-protected:
-    QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override {
-        auto* node = old ? static_cast<LayerNode*>(old) : new LayerNode(*window());
+    /// Places the particles as they are now, on every frame that is drawn, whether the layer is drawn anew or not: a
+    /// particle is put on the pixel grid on the frame that it shows, as its own picture would be.
+    void follow() {
         const qreal density = Canvas::current().pixelsPerUnit();
         const bool rescaled = std::exchange(paintedDensity, density) != density;
         if (rescaled)
             rasters.clear();
         while (rasters.size() < emitter.pictures.size())
             rasters.push_back(emitter.pictures[rasters.size()]->picture(density));
-        node->pictures.resize(rasters.size());
-        for (std::size_t i = 0; i < rasters.size(); ++i)
-            node->pictures[i] = rasters[i].image;
 
-        node->flakes.clear();
-        node->bounds = {};
+        flakes.clear();
+        bounds = {};
         toPixels.resize(rasters.size());
         std::vector<std::optional<QPointF>> drawn(rasters.size());
         for (const Particle& particle : emitter.flying) {
@@ -98,13 +97,23 @@ protected:
                                                                  : onPixelGrid(emitter, corner + raster.origin) -
                                                                        corner - raster.origin);
             const QRectF place(raster.origin + shift, QSizeF(raster.image.size()) / density);
-            node->flakes.push_back({.image = &node->pictures[particle.picture],
-                                    .place = place,
-                                    .transform = transform,
-                                    .opacity = picture.color().alphaF() * opacityOf(particle)});
-            node->bounds |= transform.mapRect(place);
+            flakes.push_back({.picture = particle.picture,
+                              .place = place,
+                              .transform = transform,
+                              .opacity = picture.color().alphaF() * opacityOf(particle)});
+            bounds |= transform.mapRect(place);
         }
         toPixels = std::move(drawn);
+    }
+
+protected:
+    QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override {
+        auto* node = old ? static_cast<LayerNode*>(old) : new LayerNode(*window());
+        node->pictures.resize(rasters.size());
+        for (std::size_t i = 0; i < rasters.size(); ++i)
+            node->pictures[i] = rasters[i].image;
+        node->flakes = flakes;
+        node->bounds = bounds;
         node->markDirty(QSGNode::DirtyMaterial);
         return node;
     }
@@ -112,9 +121,11 @@ protected:
 private:
     ParticlesItem& emitter;
     std::vector<RasterItem::Raster> rasters;
-    /// For each picture drawn on the last frame.
+    /// For each picture placed on the last frame.
     std::vector<std::optional<QPointF>> toPixels;
     qreal paintedDensity = 0;
+    std::vector<LayerNode::Flake> flakes;
+    QRectF bounds;
 };
 
 void ParticlesItem::play() {
@@ -125,6 +136,7 @@ void ParticlesItem::play() {
 
 void ParticlesItem::setLayered(bool layered) {
     this->layered = layered;
+    layerDrawn.reset();
     polish();
 }
 
@@ -141,6 +153,7 @@ void ParticlesItem::reset() {
     justEnabled = true;
     flying.clear();
     taken.assign(taken.size(), false);
+    layerDrawn.reset();
     polish();
 }
 
@@ -149,6 +162,9 @@ void ParticlesItem::step(double seconds) {
         play();
     if (!isPlaying())
         return;
+    layerTime += seconds;
+    if (seconds > 0)
+        lastStep = seconds;
 
     for (Particle& particle : flying) {
         particle.velocity = (particle.velocity + QPointF(0, gravity * seconds)) * std::pow(1 - drag, seconds);
@@ -204,7 +220,15 @@ void ParticlesItem::updatePolish() {
         layer = new Layer(*this);
     if (layer) {
         layer->setVisible(inLayer);
-        layer->update();
+        if (inLayer)
+            layer->follow();
+        // The particles go on moving on every frame; the layer shows them as they are when it is drawn. Each frame
+        // counts from the middle of the last that took time, so that frames a little early or late keep the rhythm.
+        const auto due = static_cast<qint64>(std::floor((layerTime + lastStep / 2) / layerSeconds));
+        if (due != layerDrawn || !isPlaying()) {
+            layerDrawn = due;
+            layer->update();
+        }
     }
     for (std::size_t i = 0; i < pictures.size(); ++i)
         pictures[i]->setVisible(taken[i] && !inLayer);

@@ -3,6 +3,7 @@
 #include "platform/desktop/ui/SteppedItem.h"
 
 #include <QRandomGenerator>
+#include <optional>
 
 namespace desktop {
 
@@ -29,9 +30,9 @@ class ParticlesItem : public SteppedItem {
     /// The share of its speed that a particle loses in a second.
     Q_PROPERTY(qreal drag MEMBER drag)
     Q_PROPERTY(qreal spin MEMBER spin)
-    /// Under the software renderer, draws every particle in one node of its own. The renderer then repaints one
-    /// rectangle around them all, instead of working out a region of many small ones for every node of the window on
-    /// every frame. For particles that fly all the time over a place that costs little to paint again.
+    /// Under the software renderer, draws every particle in one node of its own, 30 times a second. The renderer then
+    /// repaints one rectangle around them all, and on every other frame not at all, instead of working out a region of
+    /// many small ones for every node of the window on every frame. For particles that drift all the time.
     Q_PROPERTY(bool layered READ isLayered WRITE setLayered)
 
 public:
@@ -90,6 +91,11 @@ private:
     bool layered = false;
     Layer* layer = nullptr;
     qreal elapsed = 0;
+    /// The particles' own time, the length of the last step that took time, and the 30th of a second that the layer
+    /// was last drawn for.
+    qreal layerTime = 0;
+    qreal lastStep = 0;
+    std::optional<qint64> layerDrawn;
     qint64 emitted = 0;
     bool emitting = false;
     bool justEnabled = true;

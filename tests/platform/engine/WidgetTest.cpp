@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <algorithm>
+#include <cstring>
 #include <gtest/gtest.h>
 
 namespace {
@@ -161,7 +162,8 @@ TEST(Widgets, APictureFadedOutShowsAgainAsItWas) {
     EXPECT_EQ(green(), 0);
 }
 
-// Drawn in one layer of their own, falling and turning particles look on every frame as they do with a picture each.
+// Drawn in one layer of their own, falling and turning particles look as they do with a picture each whenever the
+// layer is drawn, which is on every other frame at 60 frames a second; a picture each changes the window on every one.
 TEST(Widgets, ParticlesInOneLayerLookAsWithAPictureEach) {
     const auto filmed = [](const char* layered) {
         Workbench bench(std::string(R"(Rectangle {
@@ -174,23 +176,35 @@ TEST(Widgets, ParticlesInOneLayerLookAsWithAPictureEach) {
             }
         })");
         std::vector<Pixels> frames;
+        int changed = 0;
+        Pixels last;
         for (int frame = 1; frame <= 240; ++frame) {
             bench.frame(1.0 / 60);
             bench.runtime.frame(true);
+            // The layer is drawn on the first frame and then on every other one, from the second.
             if (frame % 40 == 0)
                 frames.push_back(bench.runtime.captureScreen());
+            // Over the last second.
+            if (frame >= 180) {
+                Pixels now = bench.runtime.captureScreen();
+                changed += frame > 180 &&
+                           std::memcmp(now.data.data(), last.data.data(), now.data.size() * sizeof(Pixels::Pixel)) != 0;
+                last = std::move(now);
+            }
         }
         const auto* emitter = bench.runtime.window().contentItem()->findChild<QQuickItem*>("snow");
         const QList<QQuickItem*> parts = emitter->childItems();
         const auto pictures = std::ranges::count_if(parts, [](const QQuickItem* part) {
             return part->isVisible() && qobject_cast<const desktop::PictureItem*>(part);
         });
-        return std::pair{frames, pictures};
+        return std::tuple{frames, pictures, changed};
     };
-    const auto [pictureEach, pictures] = filmed("false");
-    const auto [oneLayer, none] = filmed("true");
+    const auto [pictureEach, pictures, everyFrame] = filmed("false");
+    const auto [oneLayer, none, everyOther] = filmed("true");
     EXPECT_GT(pictures, 8);
     EXPECT_EQ(none, 0);
+    EXPECT_EQ(everyFrame, 60);
+    EXPECT_EQ(everyOther, 30);
 
     ASSERT_EQ(pictureEach.size(), oneLayer.size());
     for (std::size_t shot = 0; shot < oneLayer.size(); ++shot) {
