@@ -7,7 +7,7 @@ Rectangle {
     id: sky
 
     // Twelve changes a second are smooth enough for stars, and leave most frames with nothing to draw.
-    readonly property real time: visible ? Math.floor(Stage.time * 12) / 12 : 0
+    readonly property alias time: ticker.time
 
     x: -Stage.overscanX
     y: -Stage.overscanY
@@ -17,6 +17,8 @@ Rectangle {
         GradientStop { position: 0; color: Theme.nightTop }
         GradientStop { position: 1; color: Theme.nightBottom }
     }
+
+    Ticker { id: ticker; rate: 12; running: sky.visible }
 
     Repeater {
         model: 14

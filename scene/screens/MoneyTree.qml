@@ -19,7 +19,7 @@ StateAnimator {
     property bool live: false
 
     readonly property bool drawn: presence > 0
-    readonly property real fireTime: drawn ? Math.floor(Stage.time * 20) / 20 : 0
+    readonly property alias fireTime: flicker.time
 
     objectName: "money_tree"
     anchors.fill: parent
@@ -28,6 +28,9 @@ StateAnimator {
         moneytree_show: { tracks: { presence: [[0, 0], [0.2, 1]], lift: [[0, 96], [0.35, 0, "OutCubic"]], live: true } },
         moneytree_hide: { tracks: { presence: [[0, 1], [0.2, 0]], lift: [[0, 0], [0.2, 60, "InQuad"]] } }
     })
+
+    // The flames flicker twenty times a second while the ladder shows.
+    Ticker { id: flicker; rate: 20; running: tree.drawn }
 
     component Fire: Picture {
         property real phase: 0

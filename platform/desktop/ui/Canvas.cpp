@@ -59,6 +59,27 @@ void Canvas::fitInto(QSize window, qreal devicePixelRatio) {
     Q_EMIT fitChanged();
 }
 
+Ticker::Ticker(QObject* parent) : QObject(parent) {
+    connect(&Canvas::current(), &Canvas::timeChanged, this, &Ticker::follow);
+    follow();
+}
+
+void Ticker::setRate(qreal rate) {
+    steps = rate;
+    follow();
+}
+
+void Ticker::setRunning(bool running) {
+    this->running = running;
+    follow();
+}
+
+void Ticker::follow() {
+    const qreal now = running && steps > 0 ? std::floor(Canvas::current().seconds() * steps) / steps : 0;
+    if (std::exchange(shown, now) != now)
+        Q_EMIT timeChanged();
+}
+
 QRectF Canvas::bringIntoView(const QStringList& names, qreal margin) {
     layOut(*this);
     QRectF around;

@@ -29,6 +29,7 @@ public:
     qreal overscanX() const { return x() / scale() + 2; }
     qreal overscanY() const { return y() / scale() + 2; }
     bool isMirrored() const { return mirrored; }
+    qreal seconds() const { return time; }
     /// As writing `time` does, without looking the property up by its name on every frame.
     void setTime(qreal seconds) {
         if (std::exchange(time, seconds) != seconds)
@@ -49,6 +50,35 @@ private:
     qreal density = 1;
     qreal time = 0;
     bool mirrored = false;
+};
+
+/// `Ticker`: the game's time in whole steps of a `rate`th of a second, and 0 while it is not `running`. For decorations
+/// that change a few times a second: a binding on its `time` is evaluated only when it steps, where one on `Stage.time`
+/// would be evaluated on every frame.
+class Ticker : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(qreal rate READ rate WRITE setRate)
+    Q_PROPERTY(bool running READ isRunning WRITE setRunning)
+    Q_PROPERTY(qreal time READ time NOTIFY timeChanged)
+
+public:
+    explicit Ticker(QObject* parent = nullptr);
+
+    qreal rate() const { return steps; }
+    void setRate(qreal rate);
+    bool isRunning() const { return running; }
+    void setRunning(bool running);
+    qreal time() const { return shown; }
+
+Q_SIGNALS:
+    void timeChanged();
+
+private:
+    void follow();
+
+    qreal steps = 1;
+    bool running = true;
+    qreal shown = 0;
 };
 
 /// Calls `visit` for `item` and everything below it, parents first.

@@ -33,6 +33,7 @@ bool registerTypes() {
     qmlRegisterType<RingItem>(module, 1, 0, "Ring");
     qmlRegisterType<SliderItem>(module, 1, 0, "SliderControl");
     qmlRegisterType<TemplateItem>(module, 1, 0, "Prototype");
+    qmlRegisterType<Ticker>(module, 1, 0, "Ticker");
     qmlRegisterType<ToggleItem>(module, 1, 0, "ToggleControl");
     qmlRegisterSingletonType<Canvas>(module, 1, 0, "Stage", [](QQmlEngine*, QJSEngine*) -> QObject* {
         QQmlEngine::setObjectOwnership(&Canvas::current(), QQmlEngine::CppOwnership);

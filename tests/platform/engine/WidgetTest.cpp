@@ -162,6 +162,36 @@ TEST(Widgets, APictureFadedOutShowsAgainAsItWas) {
     EXPECT_EQ(green(), 0);
 }
 
+// A ticker follows the game's time in whole steps of its rate, and reads 0 while it does not run: what depends on it is
+// worked out again only when it steps.
+TEST(Widgets, ATickerStepsAtItsRateAndRestsAtNoughtWhenStopped) {
+    Workbench bench(R"(Item {
+        id: probe
+        objectName: "probe"
+        property int steps: 0
+        Ticker { objectName: "ticker"; rate: 12; onTimeChanged: probe.steps++ }
+    })");
+    auto* probe = bench.runtime.window().contentItem()->findChild<QObject*>("probe");
+    auto* ticker = probe->findChild<QObject*>("ticker");
+    const auto time = [&] { return ticker->property("time").toDouble(); };
+    for (int frame = 1; frame <= 62; ++frame) {
+        bench.frame(1.0 / 60);
+        bench.runtime.frame(true);
+        // Away from the steps, where the sums of the frames' lengths could fall either side.
+        if (frame % 5 == 2) {
+            EXPECT_DOUBLE_EQ(time(), (frame / 5) / 12.0) << "frame " << frame;
+        }
+    }
+    EXPECT_EQ(probe->property("steps").toInt(), 12);
+
+    ticker->setProperty("running", false);
+    EXPECT_EQ(time(), 0);
+    bench.frame(1.0 / 60);
+    bench.runtime.frame(true);
+    EXPECT_EQ(time(), 0);
+    EXPECT_EQ(probe->property("steps").toInt(), 13);
+}
+
 // Drawn in one layer of their own, falling and turning particles look as they do with a picture each whenever the
 // layer is drawn, which is on every other frame at 60 frames a second; a picture each changes the window on every one.
 TEST(Widgets, ParticlesInOneLayerLookAsWithAPictureEach) {
