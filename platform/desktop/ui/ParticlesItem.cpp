@@ -64,8 +64,9 @@ public:
     explicit Layer(ParticlesItem& emitter) : QQuickItem(&emitter), emitter(emitter) { setFlag(ItemHasContents); }
 
     /// Places the particles as they are now, on every frame that is drawn, whether the layer is drawn anew or not: a
-    /// particle is put on the pixel grid on the frame that it shows, as its own picture would be.
-    void follow() {
+    /// particle is put on the pixel grid on the frame that it shows, as its own picture would be. Tells whether the
+    /// window's pixels have changed size, so that the layer must be drawn anew at once.
+    bool follow() {
         const qreal density = Canvas::current().pixelsPerUnit();
         const bool rescaled = std::exchange(paintedDensity, density) != density;
         if (rescaled)
@@ -104,6 +105,7 @@ public:
             bounds |= transform.mapRect(place);
         }
         toPixels = std::move(drawn);
+        return rescaled;
     }
 
 protected:
@@ -220,12 +222,11 @@ void ParticlesItem::updatePolish() {
         layer = new Layer(*this);
     if (layer) {
         layer->setVisible(inLayer);
-        if (inLayer)
-            layer->follow();
+        const bool rescaled = inLayer && layer->follow();
         // The particles go on moving on every frame; the layer shows them as they are when it is drawn. Each frame
         // counts from the middle of the last that took time, so that frames a little early or late keep the rhythm.
         const auto due = static_cast<qint64>(std::floor((layerTime + lastStep / 2) / layerSeconds));
-        if (due != layerDrawn || !isPlaying()) {
+        if (rescaled || due != layerDrawn || !isPlaying()) {
             layerDrawn = due;
             layer->update();
         }

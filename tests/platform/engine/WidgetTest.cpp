@@ -209,10 +209,13 @@ TEST(Widgets, ParticlesInOneLayerLookAsWithAPictureEach) {
         int changed = 0;
         Pixels last;
         for (int frame = 1; frame <= 240; ++frame) {
+            // A window that changes its size gets the layer drawn anew at once, on a frame that it would skip.
+            if (frame == 121)
+                bench.runtime.window().resize(270, 480);
             bench.frame(1.0 / 60);
             bench.runtime.frame(true);
             // The layer is drawn on the first frame and then on every other one, from the second.
-            if (frame % 40 == 0)
+            if (frame % 40 == 0 || frame == 121)
                 frames.push_back(bench.runtime.captureScreen());
             // Over the last second.
             if (frame >= 180) {
